@@ -1,0 +1,51 @@
+// A backend for tests: keys from a script, a virtual clock, a bell counter.
+// Keys are typed when the program waits for one, or while it sleeps; when
+// the program waits and the script is empty, the session ends.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string>
+
+#include "console/backend.h"
+
+namespace con {
+
+class scripted final : public backend {
+public:
+    // Keys the user types, one at a time, each when the program next waits
+    // for a key: a letter as itself, an extended key as ext(scan).
+    scripted& press(std::initializer_list<key_codes> keys);
+    scripted& press(const std::string& text);
+    // Keys typed while the program's next delay runs.
+    scripted& press_during_delay(std::initializer_list<key_codes> keys);
+    // Keys already typed and waiting now.
+    scripted& type_ahead(std::initializer_list<key_codes> keys);
+
+    void show(const unsigned char* image, int col, int row) override;
+    void bell() override;
+    bool next_key(key_codes& key, bool wait) override;
+    void sleep(int ms) override;
+
+    int bells() const { return bells_; }
+    long long clock_ms() const { return clock_ms_; }
+    // Which script entry the program has reached: keys taken so far.
+    int keys_taken() const { return keys_taken_; }
+    static constexpr int ended_status = 255;
+
+private:
+    struct step {
+        key_codes key;
+        bool during_delay;
+    };
+    std::deque<step> script_;
+    std::deque<key_codes> typed_;
+    int bells_ = 0;
+    long long clock_ms_ = 0;
+    int keys_taken_ = 0;
+};
+
+key_codes key(unsigned char code);
+key_codes ext(unsigned char scan);
+
+}  // namespace con

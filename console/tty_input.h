@@ -1,0 +1,36 @@
+// Reading keystrokes from a terminal's file descriptor, and the signals that
+// can interrupt the wait. Signals are held back except while waiting, so no
+// output is ever interrupted and no signal is lost between test and wait.
+#pragma once
+
+#include "console/backend.h"
+
+namespace con::tty {
+
+enum class event { key, none, resized, stopped, continued, quit, hangup };
+
+void install_signal_handlers();
+void restore_signal_handlers();
+// The signal behind the last `quit` event.
+int quit_signal();
+
+struct key_reader {
+    int fd;
+    bool utf8;        // the terminal sends UTF-8
+    int pushed = -1;  // a byte read ahead and not yet used
+};
+
+// Milliseconds an escape sequence's next byte may take before the bytes so
+// far are taken as they are: a lone ESC is the Esc key after this long.
+constexpr int escape_timeout_ms = 50;
+
+// Reads one keystroke. With `wait` false, returns `none` at once when no byte
+// is waiting. Any event other than `key` interrupts the read.
+event read_key(key_reader& reader, bool wait, key_codes& key);
+
+// Sleeps until the monotonic clock reads `deadline_ms` or a signal event comes;
+// `none` once the time is up.
+event sleep_until(long long deadline_ms);
+long long now_ms();
+
+}  // namespace con::tty

@@ -1,0 +1,97 @@
+#include "shell/commands.h"
+
+#include <cctype>
+
+#include "console/screen.h"
+#include "shell/state.h"
+#include "shell/worksheet.h"
+
+namespace {
+
+constexpr int maps = 7;
+constexpr int scan_up = 72;
+constexpr int scan_down = 80;
+constexpr int hold_ms = 3000;
+
+const char* const map_prompt = "PRESS Map # 1..6:";
+const char* const quit_prompt = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >\b\b";
+const char* const banner =
+    " QUADFIX  find or plot a geographic point on a topographic map   Edit DATE: 8/31/95 ";
+
+void select_map(int n) {
+    undo_map(map_no);
+    map_no = n;
+    do_map(map_no);
+    full_redraw();
+}
+
+// Each command returns true only when the run is to end.
+
+bool map_by_arrow() {
+    int key = con::getch();
+    if (key != scan_up && key != scan_down) {
+        beep();
+        return false;
+    }
+    int n = map_no + (key == scan_up ? -1 : 1);
+    if (n < 1) n = maps;
+    if (n > maps) n = 1;
+    select_map(n);
+    return false;
+}
+
+bool map_by_number() {
+    clr_cmd_line();
+    beep();
+    rev_printf(map_prompt);
+    con::printf(" ");
+    int key = con::getche();
+    if (key < '1' || key > '0' + maps) {
+        beep();
+        return false;
+    }
+    select_map(key - '0');
+    return false;
+}
+
+bool version_banner() {
+    clr_cmd_line();
+    beep();
+    rev_printf(banner);
+    con::delay(hold_ms);
+    return false;
+}
+
+bool nothing() { return false; }
+
+bool quit_question() {
+    clr_cmd_line();
+    beep();
+    rev_printf(quit_prompt);
+    int key = con::getche();
+    if (std::toupper(key) != 'Y') return false;
+    con::textattr(attr_plain);
+    con::clrscr();
+    return true;
+}
+
+struct command_entry {
+    int key;
+    bool (*run)();
+};
+
+// A key not listed rings the bell.
+constexpr command_entry commands[] = {
+    {0, map_by_arrow},      {13, quit_question},    {27, quit_question}, {'Q', quit_question},
+    {'q', quit_question},   {'M', map_by_number},   {'m', map_by_number}, {'V', version_banner},
+    {'v', version_banner},  {'X', nothing},         {'x', nothing},
+};
+
+}  // namespace
+
+bool run_command(int ch) {
+    for (const command_entry& c : commands)
+        if (c.key == ch) return c.run();
+    beep();
+    return false;
+}

@@ -1,0 +1,35 @@
+#include "shell/quadfix.h"
+
+#include "console/screen.h"
+#include "shell/commands.h"
+#include "shell/state.h"
+#include "shell/worksheet.h"
+
+namespace {
+
+constexpr int cursor_col = 79;  // the blank between "<" and ">" on the command line
+
+void start_up() {
+    load_template();
+    beep();
+    map_no = 1;
+    con::window(1, 1, con::screen_cols, con::screen_rows);
+    paint_template();
+    put_arrows();
+    full_redraw();
+    do_map(map_no);
+    full_redraw();
+}
+
+}  // namespace
+
+int quadfix() {
+    start_up();
+    for (;;) {
+        clr_cmd_line();
+        clr_kybrd();
+        cmd_line_redraw();
+        con::gotoxy(cursor_col, con::screen_rows);
+        if (run_command(con::getch())) return 0;
+    }
+}

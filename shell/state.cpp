@@ -1,0 +1,3 @@
+#include "shell/state.h"
+
+int map_no = 1;

@@ -1,0 +1,23 @@
+// The worksheet's screen template and the block copies between it and the screen.
+#pragma once
+
+#include "console/console.h"
+
+// The template: every cell of the worksheet, character and attribute.
+extern unsigned char scrn_1[con::image_bytes];
+
+// Puts the built-in text into the template, attributes not yet painted.
+void load_template();
+// Paints every attribute: normal, with the reverse fields.
+void paint_template();
+// The two arrows of the UP measurement and the two of the map keys.
+void put_arrows();
+
+// The highlight of map `n` in the template, on or off.
+void do_map(int n);
+void undo_map(int n);
+
+// Template to screen, whole or row 25 alone; screen rows 1 to 24 to template.
+void full_redraw();
+void cmd_line_redraw();
+void template_refresh();
