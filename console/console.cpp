@@ -23,6 +23,10 @@ int cur_row = 1;
 int attr = 0x07;
 backend* out = nullptr;
 bool dirty = true;
+// Set when a character filled the window's bottom-right cell: the window
+// scrolls only when another character follows, so that filling the last
+// cell never moves the screen.
+bool wrap_pending = false;
 
 // Codes read from the backend and not yet taken: at most one keystroke.
 unsigned char queued[2];
@@ -58,11 +62,20 @@ void scroll_window_up() {
 }
 
 void advance() {
+    if (cur_col == win.right && cur_row == win.bottom) {
+        wrap_pending = true;
+        return;
+    }
     if (++cur_col <= win.right) return;
     cur_col = win.left;
-    if (++cur_row <= win.bottom) return;
-    cur_row = win.bottom;
-    scroll_window_up();
+    ++cur_row;
+}
+
+void move_to(int col, int row) {
+    cur_col = col;
+    cur_row = row;
+    wrap_pending = false;
+    dirty = true;
 }
 
 // One character of output. Bell and backspace are controls; every other
@@ -75,8 +88,15 @@ void put(unsigned char c, bool keep_attr) {
         return;
     }
     if (c == 8) {
-        if (cur_col > win.left) --cur_col;
+        if (wrap_pending)
+            move_to(cur_col, cur_row);  // back onto the last cell
+        else if (cur_col > win.left)
+            move_to(cur_col - 1, cur_row);
         return;
+    }
+    if (wrap_pending) {
+        scroll_window_up();
+        move_to(win.left, win.bottom);
     }
     int at = offset(cur_col, cur_row);
     cells[at] = c;
@@ -106,7 +126,7 @@ int write_formatted(bool keep_attr, const char* fmt, va_list ap) {
 void attach(backend& b) {
     out = &b;
     win = whole_screen;
-    cur_col = cur_row = 1;
+    move_to(1, 1);
     attr = 0x07;
     for (int row = 1; row <= screen_rows; ++row) fill_row(row, 1, screen_cols, attr);
     queued_count = 0;
@@ -117,18 +137,14 @@ void window(int left, int top, int right, int bottom) {
     rect r{left, top, right, bottom};
     if (!on_screen(r)) return;
     win = r;
-    cur_col = left;
-    cur_row = top;
-    dirty = true;
+    move_to(left, top);
 }
 
 void gotoxy(int col, int row) {
     int c = win.left + col - 1;
     int r = win.top + row - 1;
     if (c < win.left || c > win.right || r < win.top || r > win.bottom) return;
-    cur_col = c;
-    cur_row = r;
-    dirty = true;
+    move_to(c, r);
 }
 
 int wherex() { return cur_col - win.left + 1; }
@@ -160,9 +176,7 @@ void clreol() {
 
 void clrscr() {
     for (int row = win.top; row <= win.bottom; ++row) fill_row(row, win.left, win.right, attr);
-    cur_col = win.left;
-    cur_row = win.top;
-    dirty = true;
+    move_to(win.left, win.top);
 }
 
 bool gettext(int left, int top, int right, int bottom, unsigned char* dest) {

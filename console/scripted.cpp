@@ -1,5 +1,7 @@
 #include "console/scripted.h"
 
+#include <cstring>
+
 #include "console/console.h"
 
 namespace con {
@@ -27,7 +29,7 @@ scripted& scripted::type_ahead(std::initializer_list<key_codes> keys) {
     return *this;
 }
 
-void scripted::show(const unsigned char*, int, int) {}
+void scripted::show(const unsigned char* image, int, int) { std::memcpy(shown_, image, image_bytes); }
 
 void scripted::bell() { ++bells_; }
 
@@ -40,11 +42,11 @@ bool scripted::next_key(key_codes& k, bool wait) {
     if (typed_.empty()) return false;
     k = typed_.front();
     typed_.pop_front();
-    ++keys_taken_;
     return true;
 }
 
 void scripted::sleep(int ms) {
+    std::memcpy(at_delay_, shown_, image_bytes);
     clock_ms_ += ms;
     while (!script_.empty() && script_.front().during_delay) {
         typed_.push_back(script_.front().key);

@@ -28,9 +28,9 @@ public:
     void sleep(int ms) override;
 
     int bells() const { return bells_; }
+    // The screen as it stood when the program last began a delay.
+    const unsigned char* shown_at_last_delay() const { return at_delay_; }
     long long clock_ms() const { return clock_ms_; }
-    // Which script entry the program has reached: keys taken so far.
-    int keys_taken() const { return keys_taken_; }
     static constexpr int ended_status = 255;
 
 private:
@@ -40,9 +40,10 @@ private:
     };
     std::deque<step> script_;
     std::deque<key_codes> typed_;
+    unsigned char shown_[image_bytes] = {};
+    unsigned char at_delay_[image_bytes] = {};
     int bells_ = 0;
     long long clock_ms_ = 0;
-    int keys_taken_ = 0;
 };
 
 key_codes key(unsigned char code);

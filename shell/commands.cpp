@@ -16,7 +16,7 @@ constexpr int hold_ms = 3000;
 const char* const map_prompt = "PRESS Map # 1..6:";
 const char* const quit_prompt = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >\b\b";
 const char* const banner =
-    " QUADFIX  find or plot a geographic point on a topographic map   Edit DATE: 8/31/95 ";
+    " QUADFIX  find or plot a geographic point on a map        Edit DATE: 8/31/95 ";
 
 void select_map(int n) {
     undo_map(map_no);

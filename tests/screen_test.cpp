@@ -1,0 +1,94 @@
+#include "console/screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "console/scripted.h"
+#include "screen_text.h"
+#include "shell/worksheet.h"
+
+namespace {
+
+class ScreenRoutines : public ::testing::Test {
+protected:
+    void SetUp() override {
+        con::attach(keys);
+        std::memset(scrn_1, 'x', sizeof scrn_1);
+    }
+    static unsigned char template_attr(int col, int row) {
+        return scrn_1[((row - 1) * con::screen_cols + (col - 1)) * 2 + 1];
+    }
+    con::scripted keys;
+};
+
+TEST_F(ScreenRoutines, MarkingChangesTemplateAttributesOnly) {
+    rev_1(3, 10, 0);
+    EXPECT_EQ(template_attr(10, 3), 'x');
+    rev_1(3, 10, 2);
+    rev_1(3, 10, 1);
+    nor_1(3, 11, 1);
+    EXPECT_EQ(template_attr(9, 3), 'x');
+    EXPECT_EQ(template_attr(10, 3), 0x70);
+    EXPECT_EQ(template_attr(11, 3), 0x1E);
+    EXPECT_EQ(template_attr(12, 3), 'x');
+    for (int i = 0; i < con::image_bytes; i += 2) ASSERT_EQ(scrn_1[i], 'x');
+    EXPECT_EQ(test::attrs(3, 10, 11), "PP");  // the screen waits for a block write
+    rev_1(25, 1, 80);
+    EXPECT_EQ(template_attr(80, 25), 0x70);
+}
+
+TEST_F(ScreenRoutines, ClrKybrdDropsBothCodesOfAnExtendedKey) {
+    keys.type_ahead({con::ext(80), con::key('q')}).press("z");
+    clr_kybrd();
+    EXPECT_FALSE(con::kbhit());
+    EXPECT_EQ(con::getch(), 'z');
+}
+
+TEST_F(ScreenRoutines, RevPrintfWritesReverseAndLeavesPlain) {
+    con::textattr(0x1E);
+    con::gotoxy(1, 25);
+    rev_printf("ab< >\b\b");
+    EXPECT_EQ(test::text(25, 1, 5), "ab< >");
+    EXPECT_EQ(test::attrs(25, 1, 6), "RRRRRP");
+    EXPECT_EQ(con::current_attr(), 0x07);
+    EXPECT_EQ(con::wherex(), 4);
+}
+
+TEST_F(ScreenRoutines, ClrCmdLineClearsRow25InTheCurrentAttribute) {
+    con::gotoxy(1, 25);
+    rev_printf("PROMPT");
+    clr_cmd_line();
+    EXPECT_EQ(test::text(25), std::string(80, ' '));
+    EXPECT_EQ(test::attrs(25), std::string(80, 'P'));
+    EXPECT_EQ(con::wherex(), 1);
+    EXPECT_EQ(con::wherey(), 25);
+}
+
+TEST_F(ScreenRoutines, BeepRingsAndMovesNothing) {
+    con::gotoxy(7, 3);
+    beep();
+    EXPECT_EQ(keys.bells(), 1);
+    EXPECT_EQ(con::wherex(), 7);
+    EXPECT_EQ(con::char_at(7, 3), ' ');
+}
+
+TEST_F(ScreenRoutines, PushThenPopRestoresEveryCell) {
+    for (int row = 1; row <= con::screen_rows; ++row) {
+        con::textattr(row);
+        con::gotoxy(1, row);
+        con::cprintf("%02d", row);
+    }
+    unsigned char before[con::image_bytes];
+    std::memcpy(before, con::image(), sizeof before);
+    con::window(1, 25, 80, 25);
+    push_scrn();
+    EXPECT_EQ(con::wherex(), 1);
+    EXPECT_EQ(con::wherey(), 1);
+    con::textattr(0x1E);
+    con::clrscr();
+    pop_scrn();
+    EXPECT_EQ(std::memcmp(before, con::image(), sizeof before), 0);
+}
+
+}  // namespace
