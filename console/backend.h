@@ -21,6 +21,9 @@ struct key_codes {
     int count;
 };
 
+constexpr key_codes pc_key(unsigned char code) { return {{code, 0}, 1}; }
+constexpr key_codes ext_key(unsigned char scan) { return {{0, scan}, 2}; }
+
 class backend {
 public:
     virtual ~backend() = default;

@@ -1,38 +1,74 @@
 #include "console/keymap.h"
 
 #include <cctype>
-#include <cstring>
+#include <string_view>
 
 #include "console/cp437.h"
 
 namespace con {
 namespace {
 
-// A terminal's escape sequence, normalised (the bytes after ESC, modifier
-// parameters left out), and the scan code of the PC key it stands for.
+// What a terminal sends for a key, normalised (escape sequences without
+// modifier parameters), and the codes a PC keyboard gives for that key.
 // Several forms per key: terminals, multiplexers and the Linux console
 // disagree, and their terminal descriptions list only some.
-struct escape_entry {
-    const char* sequence;
-    unsigned char scan;
+struct terminal_key {
+    std::string_view input;
+    key_codes key;
 };
 
-constexpr escape_entry escape_keys[] = {
-    {"[A", 72},   {"OA", 72},   {"[B", 80},   {"OB", 80},   {"[C", 77},   {"OC", 77},
-    {"[D", 75},   {"OD", 75},   {"[H", 71},   {"OH", 71},   {"[1~", 71},  {"[7~", 71},
-    {"[F", 79},   {"OF", 79},   {"[4~", 79},  {"[8~", 79},  {"[2~", 82},  {"[3~", 83},
-    {"[5~", 73},  {"[6~", 81},  {"OP", 59},   {"[P", 59},   {"[11~", 59}, {"[[A", 59},
-    {"OQ", 60},   {"[Q", 60},   {"[12~", 60}, {"[[B", 60},  {"OR", 61},   {"[R", 61},
-    {"[13~", 61}, {"[[C", 61},  {"OS", 62},   {"[S", 62},   {"[14~", 62}, {"[[D", 62},
-    {"[15~", 63}, {"[[E", 63},  {"[17~", 64}, {"[18~", 65}, {"[19~", 66}, {"[20~", 67},
-    {"[21~", 68}, {"[23~", 133}, {"[24~", 134},
+// clang-format off
+constexpr terminal_key terminal_keys[] = {
+    {"\033[A", ext_key(72)},  {"\033OA", ext_key(72)},                                // Up
+    {"\033[B", ext_key(80)},  {"\033OB", ext_key(80)},                                // Down
+    {"\033[C", ext_key(77)},  {"\033OC", ext_key(77)},                                // Right
+    {"\033[D", ext_key(75)},  {"\033OD", ext_key(75)},                                // Left
+    {"\033[H", ext_key(71)},  {"\033OH", ext_key(71)},  {"\033[1~", ext_key(71)},
+    {"\033[7~", ext_key(71)},                                                        // Home
+    {"\033[F", ext_key(79)},  {"\033OF", ext_key(79)},  {"\033[4~", ext_key(79)},
+    {"\033[8~", ext_key(79)},                                                        // End
+    {"\033[2~", ext_key(82)},                                                        // Ins
+    {"\033[3~", ext_key(83)},                                                        // Del
+    {"\033[5~", ext_key(73)},                                                        // PgUp
+    {"\033[6~", ext_key(81)},                                                        // PgDn
+    {"\033OP", ext_key(59)},  {"\033[P", ext_key(59)},  {"\033[11~", ext_key(59)},
+    {"\033[[A", ext_key(59)},                                                        // F1
+    {"\033OQ", ext_key(60)},  {"\033[Q", ext_key(60)},  {"\033[12~", ext_key(60)},
+    {"\033[[B", ext_key(60)},                                                        // F2
+    {"\033OR", ext_key(61)},  {"\033[R", ext_key(61)},  {"\033[13~", ext_key(61)},
+    {"\033[[C", ext_key(61)},                                                        // F3
+    {"\033OS", ext_key(62)},  {"\033[S", ext_key(62)},  {"\033[14~", ext_key(62)},
+    {"\033[[D", ext_key(62)},                                                        // F4
+    {"\033[15~", ext_key(63)}, {"\033[[E", ext_key(63)},                              // F5
+    {"\033[17~", ext_key(64)}, {"\033[18~", ext_key(65)}, {"\033[19~", ext_key(66)}, // F6-F8
+    {"\033[20~", ext_key(67)}, {"\033[21~", ext_key(68)},                             // F9, F10
+    {"\033[23~", ext_key(133)}, {"\033[24~", ext_key(134)},                           // F11, F12
     // Alt with a letter: ESC and then the letter, either case.
-    {"q", 0x10},  {"w", 0x11},  {"e", 0x12},  {"r", 0x13},  {"t", 0x14},  {"y", 0x15},
-    {"u", 0x16},  {"i", 0x17},  {"o", 0x18},  {"p", 0x19},  {"a", 0x1E},  {"s", 0x1F},
-    {"d", 0x20},  {"f", 0x21},  {"g", 0x22},  {"h", 0x23},  {"j", 0x24},  {"k", 0x25},
-    {"l", 0x26},  {"z", 0x2C},  {"x", 0x2D},  {"c", 0x2E},  {"v", 0x2F},  {"b", 0x30},
-    {"n", 0x31},  {"m", 0x32},
+    {"\033q", ext_key(0x10)}, {"\033w", ext_key(0x11)}, {"\033e", ext_key(0x12)},
+    {"\033r", ext_key(0x13)}, {"\033t", ext_key(0x14)}, {"\033y", ext_key(0x15)},
+    {"\033u", ext_key(0x16)}, {"\033i", ext_key(0x17)}, {"\033o", ext_key(0x18)},
+    {"\033p", ext_key(0x19)}, {"\033a", ext_key(0x1E)}, {"\033s", ext_key(0x1F)},
+    {"\033d", ext_key(0x20)}, {"\033f", ext_key(0x21)}, {"\033g", ext_key(0x22)},
+    {"\033h", ext_key(0x23)}, {"\033j", ext_key(0x24)}, {"\033k", ext_key(0x25)},
+    {"\033l", ext_key(0x26)}, {"\033z", ext_key(0x2C)}, {"\033x", ext_key(0x2D)},
+    {"\033c", ext_key(0x2E)}, {"\033v", ext_key(0x2F)}, {"\033b", ext_key(0x30)},
+    {"\033n", ext_key(0x31)}, {"\033m", ext_key(0x32)},
+    // Single bytes that are not the code of their own key.
+    {std::string_view("\0", 1), ext_key(3)},  // Ctrl+@ is the PC's Ctrl+2
+    {"\x7f", pc_key(8)},                      // the Backspace key, whatever it sends
+    {"\n", pc_key(13)},                       // Enter, whether CR or LF
 };
+// clang-format on
+
+bool lookup(std::string_view input, key_codes& key) {
+    for (const terminal_key& t : terminal_keys) {
+        if (t.input == input) {
+            key = t.key;
+            return true;
+        }
+    }
+    return false;
+}
 
 // A typed character that code page 437 lacks still arrives as one code
 // above 127, which the program treats like any other such code.
@@ -62,7 +98,8 @@ sequence_progress escape_sequence_progress(const std::string& s) {
     unsigned char last = static_cast<unsigned char>(s.back());
     if (s[0] == '[') {
         if (s.size() == 1) return sequence_progress::incomplete;
-        if (s[1] == '[') return s.size() >= 3 ? sequence_progress::complete : sequence_progress::incomplete;
+        if (s[1] == '[')
+            return s.size() >= 3 ? sequence_progress::complete : sequence_progress::incomplete;
         return is_parameter(last) ? sequence_progress::incomplete : sequence_progress::complete;
     }
     if (s[0] == 'O') {
@@ -75,24 +112,15 @@ sequence_progress escape_sequence_progress(const std::string& s) {
 
 bool escape_key(const std::string& after_esc, key_codes& key) {
     if (after_esc.empty() || !is_final(static_cast<unsigned char>(after_esc.back()))) return false;
-    if (after_esc.size() == 1 && !std::isalpha(static_cast<unsigned char>(after_esc[0]))) return false;
-    std::string form = normalise(after_esc);
-    for (const escape_entry& e : escape_keys) {
-        if (form == e.sequence) {
-            key = {{0, e.scan}, 2};
-            return true;
-        }
-    }
-    return false;
+    if (after_esc.size() == 1 && !std::isalpha(static_cast<unsigned char>(after_esc[0])))
+        return false;
+    return lookup("\033" + normalise(after_esc), key);
 }
 
 key_codes byte_key(unsigned char byte) {
-    switch (byte) {
-        case 0: return {{0, 3}, 2};      // Ctrl+@ is the PC's Ctrl+2: 0 and 3
-        case 0x7F: return {{8, 0}, 1};   // the Backspace key, whatever it sends
-        case '\n': return {{13, 0}, 1};  // Enter, whether CR or LF
-        default: return {{byte, 0}, 1};
-    }
+    key_codes key = pc_key(byte);
+    lookup(std::string_view(reinterpret_cast<const char*>(&byte), 1), key);
+    return key;
 }
 
 int utf8_length(unsigned char lead) {
@@ -105,12 +133,12 @@ int utf8_length(unsigned char lead) {
 key_codes utf8_key(const std::string& bytes) {
     size_t n = bytes.size();
     unsigned char lead = static_cast<unsigned char>(bytes.empty() ? 0 : bytes[0]);
-    if (n == 0 || static_cast<int>(n) != utf8_length(lead)) return {{no_cp437_equivalent, 0}, 1};
+    if (n == 0 || static_cast<int>(n) != utf8_length(lead)) return pc_key(no_cp437_equivalent);
     char32_t u = lead & (0x7F >> n);
     for (size_t i = 1; i < n; ++i) u = (u << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
     int code = cp437_from_unicode(u);
     if (code < 0x80) code = no_cp437_equivalent;
-    return {{static_cast<unsigned char>(code), 0}, 1};
+    return pc_key(static_cast<unsigned char>(code));
 }
 
 }  // namespace con

@@ -6,16 +6,13 @@
 
 namespace con {
 
-key_codes key(unsigned char code) { return {{code, 0}, 1}; }
-key_codes ext(unsigned char scan) { return {{0, scan}, 2}; }
-
 scripted& scripted::press(std::initializer_list<key_codes> keys) {
     for (const key_codes& k : keys) script_.push_back({k, false});
     return *this;
 }
 
 scripted& scripted::press(const std::string& text) {
-    for (char c : text) script_.push_back({key(static_cast<unsigned char>(c)), false});
+    for (char c : text) script_.push_back({pc_key(static_cast<unsigned char>(c)), false});
     return *this;
 }
 
@@ -29,7 +26,9 @@ scripted& scripted::type_ahead(std::initializer_list<key_codes> keys) {
     return *this;
 }
 
-void scripted::show(const unsigned char* image, int, int) { std::memcpy(shown_, image, image_bytes); }
+void scripted::show(const unsigned char* image, int, int) {
+    std::memcpy(shown_, image, image_bytes);
+}
 
 void scripted::bell() { ++bells_; }
 

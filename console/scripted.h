@@ -14,7 +14,7 @@ namespace con {
 class scripted final : public backend {
 public:
     // Keys the user types, one at a time, each when the program next waits
-    // for a key: a letter as itself, an extended key as ext(scan).
+    // for a key: pc_key(code), or ext_key(scan) for an extended key.
     scripted& press(std::initializer_list<key_codes> keys);
     scripted& press(const std::string& text);
     // Keys typed while the program's next delay runs.
@@ -45,8 +45,5 @@ private:
     int bells_ = 0;
     long long clock_ms_ = 0;
 };
-
-key_codes key(unsigned char code);
-key_codes ext(unsigned char scan);
 
 }  // namespace con

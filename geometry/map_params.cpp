@@ -6,8 +6,8 @@ constexpr int map_types = 7;
 
 // In minutes of arc, as the map list shows them; row n - 1 is map n.
 constexpr map_parameters map_table[map_types] = {
-    {7.5, 7.5, 2.5, 24},   {7.5, 7.5, 2.5, 25},     {15, 15, 5, 62.5}, {52.5, 30, 7.5, 150},
-    {60, 30, 7.5, 100},    {120, 60, 15, 250},      {7.5, 7.5, 2.5, 20},
+    {7.5, 7.5, 2.5, 24}, {7.5, 7.5, 2.5, 25}, {15, 15, 5, 62.5},   {52.5, 30, 7.5, 150},
+    {60, 30, 7.5, 100},  {120, 60, 15, 250},  {7.5, 7.5, 2.5, 20},
 };
 
 constexpr double default_tick = 2.5;
@@ -43,7 +43,9 @@ map_parameters ref_extent(map_parameters p, int se_corner) {
 }
 
 // Summed from the left, in the order of the formula.
-double KPDlat(double m) { return k1 - k2 * std::cos(2 * m) + k3 * std::cos(4 * m) - k4 * std::cos(6 * m); }
+double KPDlat(double m) {
+    return k1 - k2 * std::cos(2 * m) + k3 * std::cos(4 * m) - k4 * std::cos(6 * m);
+}
 double KPDlon(double m) { return k5 * std::cos(m) - k6 * std::cos(3 * m) + k7 * std::cos(5 * m); }
 
 // A kilometre on the ground is 1 / scale metres on the map (scale in thousands).

@@ -82,9 +82,9 @@ struct command_entry {
 
 // A key not listed rings the bell.
 constexpr command_entry commands[] = {
-    {0, map_by_arrow},      {13, quit_question},    {27, quit_question}, {'Q', quit_question},
-    {'q', quit_question},   {'M', map_by_number},   {'m', map_by_number}, {'V', version_banner},
-    {'v', version_banner},  {'X', nothing},         {'x', nothing},
+    {0, map_by_arrow},     {13, quit_question},  {27, quit_question},  {'Q', quit_question},
+    {'q', quit_question},  {'M', map_by_number}, {'m', map_by_number}, {'V', version_banner},
+    {'v', version_banner}, {'X', nothing},       {'x', nothing},
 };
 
 }  // namespace

@@ -46,8 +46,8 @@ struct cell_run {
 // The reverse-video cells: title bar, location fields, mode label, location
 // mark, UP and OVER labels and fields, SE fields, command line.
 constexpr cell_run reverse_runs[] = {
-    {1, 1, 80},  {4, 55, 9},  {5, 55, 9},  {7, 50, 4},  {8, 43, 1},  {13, 48, 2}, {13, 53, 8},
-    {17, 56, 4}, {17, 63, 8}, {22, 64, 9}, {23, 64, 9}, {25, 1, 80},
+    {1, 1, 80},  {4, 55, 9},  {5, 55, 9},  {7, 50, 4},  {8, 43, 1},  {13, 48, 2},
+    {13, 53, 8}, {17, 56, 4}, {17, 63, 8}, {22, 64, 9}, {23, 64, 9}, {25, 1, 80},
 };
 
 struct arrow {

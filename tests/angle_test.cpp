@@ -81,18 +81,39 @@ struct atof_case {
 };
 
 const atof_case atof_cases[] = {
-    {".5", 0.5},     {"5.", 5},          {"-.5", -0.5},    {"12.5", 12.5},  {"0.1", 0.1},
-    {"34e", 34},     {"34e+", 34},       {"3.4e1", 34},    {"3.4E+1", 34},  {"5e-1", 0.5},
-    {"34N0530", 34}, {"34,05,30", 34},   {"1.2.3", 1.2},   {"0x10", 0},     {"+", 0},
-    {"-", 0},        {".", 0},           {"+.", 0},        {"", 0},         {"inf", 0},
-    {"nan", 0},      {"  7", 7},         {"123456789", 123456789},
+    {".5", 0.5},
+    {"5.", 5},
+    {"-.5", -0.5},
+    {"12.5", 12.5},
+    {"0.1", 0.1},
+    {"34e", 34},
+    {"34e+", 34},
+    {"3.4e1", 34},
+    {"3.4E+1", 34},
+    {"5e-1", 0.5},
+    {"34N0530", 34},
+    {"34,05,30", 34},
+    {"1.2.3", 1.2},
+    {"0x10", 0},
+    {"+", 0},
+    {"-", 0},
+    {".", 0},
+    {"+.", 0},
+    {"", 0},
+    {"inf", 0},
+    {"nan", 0},
+    {"  7", 7},
+    {"123456789", 123456789},
     {"1e999", std::numeric_limits<double>::max()},
     {"-1e999", -std::numeric_limits<double>::max()},
-    {"1e-999", 0},   {"0e999", 0},       {"0.0001e99999999999", std::numeric_limits<double>::max()},
+    {"1e-999", 0},
+    {"0e999", 0},
+    {"0.0001e99999999999", std::numeric_limits<double>::max()},
 };
 
 TEST(AngleAtof, ReadsTheLeadingDecimalNumberOnly) {
-    for (const atof_case& c : atof_cases) EXPECT_EQ(angle::atof(c.text), c.value) << '"' << c.text << '"';
+    for (const atof_case& c : atof_cases)
+        EXPECT_EQ(angle::atof(c.text), c.value) << '"' << c.text << '"';
 }
 
 TEST(AngleRmSpaces, RemovesBlanksOnly) {

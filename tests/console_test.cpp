@@ -95,7 +95,7 @@ TEST_F(Console, BlockCopiesUseAbsoluteCoordinatesAndRejectRectanglesOffScreen) {
 }
 
 TEST_F(Console, ExtendedKeysArriveAsZeroThenTheScanCode) {
-    keys.press({con::ext(72), con::key('a')});
+    keys.press({con::ext_key(72), con::pc_key('a')});
     EXPECT_FALSE(con::kbhit());
     EXPECT_EQ(con::getch(), 0);
     EXPECT_TRUE(con::kbhit());

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::vector<int> codes(const con::key_codes& k) { return std::vector<int>(k.code, k.code + k.count); }
+std::vector<int> codes(const con::key_codes& k) {
+    return std::vector<int>(k.code, k.code + k.count);
+}
 
 struct sequence_case {
     const char* after_esc;
@@ -20,13 +22,14 @@ struct sequence_case {
 // The forms of xterm, VT100 application mode, rxvt, tmux, screen and the
 // Linux console, plain and with modifiers.
 const sequence_case known_sequences[] = {
-    {"[A", 72},    {"OA", 72},    {"[1;5A", 72}, {"[B", 80},    {"OB", 80},    {"[C", 77},
-    {"OC", 77},    {"[D", 75},    {"OD", 75},    {"[H", 71},    {"OH", 71},    {"[1~", 71},
-    {"[7~", 71},   {"[F", 79},    {"OF", 79},    {"[4~", 79},   {"[8~", 79},   {"[2~", 82},
-    {"[3~", 83},   {"[3;5~", 83}, {"[5~", 73},   {"[6~", 81},   {"OP", 59},    {"[[A", 59},
-    {"[11~", 59},  {"[1;2P", 59}, {"OQ", 60},    {"OR", 61},    {"OS", 62},    {"[15~", 63},
-    {"[[E", 63},   {"[17~", 64},  {"[18~", 65},  {"[19~", 66},  {"[20~", 67},  {"[21~", 68},
-    {"[23~", 133}, {"[24~", 134}, {"n", 0x31},   {"N", 0x31},   {"q", 0x10},   {"m", 0x32},
+    {"[A", 72},    {"OA", 72},    {"[1;5A", 72}, {"[B", 80},   {"OB", 80},   {"[C", 77},
+    {"OC", 77},    {"[D", 75},    {"OD", 75},    {"[H", 71},   {"OH", 71},   {"[1~", 71},
+    {"[7~", 71},   {"[F", 79},    {"OF", 79},    {"[4~", 79},  {"[8~", 79},  {"[2~", 82},
+    {"[3~", 83},   {"[3;5~", 83}, {"[5~", 73},   {"[6~", 81},  {"OP", 59},   {"[[A", 59},
+    {"[11~", 59},  {"[1;2P", 59}, {"OQ", 60},    {"OR", 61},   {"OS", 62},   {"[15~", 63},
+    {"[[E", 63},   {"[17~", 64},  {"[18~", 65},  {"[19~", 66}, {"[20~", 67}, {"[21~", 68},
+    {"[23~", 133}, {"[24~", 134}, {"n", 0x31},   {"N", 0x31},  {"q", 0x10},  {"m", 0x32},
+    {"a", 0x1E},   {"F", 0x21},   {"b", 0x30},   {"e", 0x12},
 };
 
 TEST(EscapeSequences, KnownKeysGiveZeroAndTheirScanCode) {
@@ -56,7 +59,7 @@ TEST(SingleBytes, MapToPcCodes) {
         unsigned char byte;
         std::vector<int> codes;
     } cases[] = {
-        {0x7F, {8}}, {0x08, {8}}, {'\r', {13}}, {'\n', {13}}, {'\t', {9}},
+        {0x7F, {8}}, {0x08, {8}},  {'\r', {13}}, {'\n', {13}},   {'\t', {9}},
         {0x01, {1}}, {'a', {'a'}}, {'~', {'~'}}, {0x00, {0, 3}},
     };
     for (const auto& c : cases) EXPECT_EQ(codes(con::byte_key(c.byte)), c.codes) << int(c.byte);
@@ -67,8 +70,9 @@ TEST(Utf8, ATypedCharacterIsOneCodePage437Code) {
     EXPECT_EQ(codes(con::utf8_key("\xC3\xB1")), std::vector<int>{0xA4});      // ñ
     EXPECT_EQ(codes(con::utf8_key("\xE2\x96\x92")), std::vector<int>{0xB1});  // ▒
     EXPECT_EQ(codes(con::utf8_key("\xE2\x82\xAC")), std::vector<int>{0xFE});  // € has none
-    EXPECT_EQ(codes(con::utf8_key("\xE2\x86\x91")), std::vector<int>{0xFE});  // ↑ is no typed character
-    EXPECT_EQ(codes(con::utf8_key("\xE2\x82")), std::vector<int>{0xFE});      // cut short
+    EXPECT_EQ(codes(con::utf8_key("\xE2\x86\x91")),
+              std::vector<int>{0xFE});  // ↑ is no typed character
+    EXPECT_EQ(codes(con::utf8_key("\xE2\x82")), std::vector<int>{0xFE});  // cut short
 }
 
 // Bytes through a pipe, as a terminal would send them, with real timing.
@@ -85,7 +89,8 @@ protected:
     std::vector<std::vector<int>> keys_until_empty() {
         std::vector<std::vector<int>> out;
         con::key_codes k{};
-        while (con::tty::read_key(reader, false, k) == con::tty::event::key) out.push_back(codes(k));
+        while (con::tty::read_key(reader, false, k) == con::tty::event::key)
+            out.push_back(codes(k));
         return out;
     }
     int fds[2] = {-1, -1};
@@ -96,8 +101,9 @@ TEST_F(TerminalBytes, SequencesArriveAsKeysAndUnknownOnesAreDroppedWhole) {
     reader.fd = fds[0];
     send("\x1b[A\x1b[1;5B\x1b[200~x\x1b\x1b[4~\x1bN\xc3\xa9\x7f\r");
     using v = std::vector<int>;
-    EXPECT_EQ(keys_until_empty(), (std::vector<v>{{0, 72}, {0, 80}, {'x'}, {27}, {0, 79}, {0, 0x31},
-                                                  {0x82}, {8}, {13}}));
+    EXPECT_EQ(
+        keys_until_empty(),
+        (std::vector<v>{{0, 72}, {0, 80}, {'x'}, {27}, {0, 79}, {0, 0x31}, {0x82}, {8}, {13}}));
 }
 
 TEST_F(TerminalBytes, ALoneEscIsTheEscKeyWithinAShortWait) {

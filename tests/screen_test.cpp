@@ -39,7 +39,7 @@ TEST_F(ScreenRoutines, MarkingChangesTemplateAttributesOnly) {
 }
 
 TEST_F(ScreenRoutines, ClrKybrdDropsBothCodesOfAnExtendedKey) {
-    keys.type_ahead({con::ext(80), con::key('q')}).press("z");
+    keys.type_ahead({con::ext_key(80), con::pc_key('q')}).press("z");
     clr_kybrd();
     EXPECT_FALSE(con::kbhit());
     EXPECT_EQ(con::getch(), 'z');

@@ -11,8 +11,8 @@
 
 namespace {
 
-using con::ext;
-using con::key;
+using con::ext_key;
+using con::pc_key;
 
 constexpr int scan_up = 72, scan_down = 80;
 
@@ -37,7 +37,8 @@ std::string screen_attrs() {
 
 std::string blank_screen(char cell) {
     std::string s;
-    for (int row = 1; row <= con::screen_rows; ++row) s += std::string(con::screen_cols, cell) + "\n";
+    for (int row = 1; row <= con::screen_rows; ++row)
+        s += std::string(con::screen_cols, cell) + "\n";
     return s;
 }
 
@@ -68,7 +69,8 @@ TEST_F(Worksheet, StartsWithOneBellAndTheWorksheetCellForCell) {
     EXPECT_EQ(keys.bells(), 1);
     std::string expected_text, expected_attrs;
     for (const std::string& line : fixture_lines("startup_text.txt")) expected_text += line + "\n";
-    for (const std::string& line : fixture_lines("startup_attrs.txt")) expected_attrs += line + "\n";
+    for (const std::string& line : fixture_lines("startup_attrs.txt"))
+        expected_attrs += line + "\n";
     EXPECT_EQ(screen_text(), expected_text);
     EXPECT_EQ(screen_attrs(), expected_attrs);
     EXPECT_EQ(con::wherex(), 79);
@@ -81,11 +83,11 @@ TEST_F(Worksheet, ArrowsMoveTheHighlightAndWrap) {
         int selected;
         int bells;
     } cases[] = {
-        {{ext(scan_down)}, 2, 1},
-        {{ext(scan_up)}, 7, 1},
-        {{ext(scan_up), ext(scan_down)}, 1, 1},
-        {{ext(scan_up), ext(scan_up)}, 6, 1},
-        {{key('M'), key('7'), ext(scan_down)}, 1, 2},
+        {{ext_key(scan_down)}, 2, 1},
+        {{ext_key(scan_up)}, 7, 1},
+        {{ext_key(scan_up), ext_key(scan_down)}, 1, 1},
+        {{ext_key(scan_up), ext_key(scan_up)}, 6, 1},
+        {{pc_key('M'), pc_key('7'), ext_key(scan_down)}, 1, 2},
     };
     for (const auto& c : cases) {
         keys = con::scripted();
@@ -104,10 +106,11 @@ TEST_F(Worksheet, MapByNumberTakesTheDigitsOneToSeven) {
 }
 
 TEST_F(Worksheet, MapByNumberRejectsEveryOtherKeyWithTheBell) {
-    const con::key_codes rejected[] = {key('0'), key('8'), key('a'), key(13), key(27), key(200)};
+    const con::key_codes rejected[] = {pc_key('0'), pc_key('8'), pc_key('a'),
+                                       pc_key(13),  pc_key(27),  pc_key(200)};
     for (const con::key_codes& k : rejected) {
         keys = con::scripted();
-        keys.press({key('M'), k});
+        keys.press({pc_key('M'), k});
         run();
         EXPECT_EQ(highlighted_maps(), std::vector<int>{1}) << int(k.code[0]);
         EXPECT_EQ(keys.bells(), 3) << int(k.code[0]);
@@ -116,7 +119,7 @@ TEST_F(Worksheet, MapByNumberRejectsEveryOtherKeyWithTheBell) {
 }
 
 TEST_F(Worksheet, MapByNumberWithAnArrowDiscardsItsScanCode) {
-    keys.press({key('M'), ext(scan_down)});
+    keys.press({pc_key('M'), ext_key(scan_down)});
     run();
     EXPECT_EQ(highlighted_maps(), std::vector<int>{1});
     EXPECT_EQ(keys.bells(), 3);  // start-up, prompt, rejection: the scan code is no command
@@ -131,7 +134,7 @@ TEST_F(Worksheet, MapPromptEchoesTheKeyAfterIt) {
 }
 
 TEST_F(Worksheet, BannerHoldsThreeSecondsAndDropsKeysTypedMeanwhile) {
-    keys.press("V").press_during_delay({ext(scan_down), key('q'), key('y')});
+    keys.press("V").press_during_delay({ext_key(scan_down), pc_key('q'), pc_key('y')});
     EXPECT_EQ(run(), script_ended);
     EXPECT_EQ(keys.clock_ms(), 3000);
     EXPECT_EQ(keys.bells(), 2);
@@ -161,9 +164,10 @@ TEST_F(Worksheet, XDoesNothing) {
 }
 
 TEST_F(Worksheet, KeysThatNameNoCommandRingTheBellAndChangeNothing) {
-    const con::key_codes others[] = {key('I'), key('i'), key('A'), key('1'), key(9),  key(128),
-                                     key(255), ext(75),  ext(77),  ext(73),  ext(81), ext(71),
-                                     ext(79),  ext(59),  ext(68),  ext(133), ext(134)};
+    const con::key_codes others[] = {
+        pc_key('I'), pc_key('i'), pc_key('A'), pc_key('1'),  pc_key(9),   pc_key(128),
+        pc_key(255), ext_key(75), ext_key(77), ext_key(73),  ext_key(81), ext_key(71),
+        ext_key(79), ext_key(59), ext_key(68), ext_key(133), ext_key(134)};
     for (const con::key_codes& k : others) {
         keys = con::scripted();
         keys.press({k});
@@ -187,7 +191,7 @@ TEST_F(Worksheet, YesEndsTheRunWithAClearedScreen) {
     for (unsigned char quit : {'\r', '\x1b', 'Q', 'q'})
         for (unsigned char yes : {'y', 'Y'}) {
             keys = con::scripted();
-            keys.press({key(quit), key(yes)});
+            keys.press({pc_key(quit), pc_key(yes)});
             EXPECT_EQ(run(), 0) << quit << yes;
             EXPECT_EQ(screen_text(), blank_screen('\x20'));
             EXPECT_EQ(screen_attrs(), blank_screen('P'));
@@ -195,9 +199,10 @@ TEST_F(Worksheet, YesEndsTheRunWithAClearedScreen) {
 }
 
 TEST_F(Worksheet, AnyOtherAnswerGoesBackToTheWorksheetSilently) {
-    for (con::key_codes no : {key('n'), key('N'), key('\r'), key(27), key(' '), ext(scan_up)}) {
+    for (con::key_codes no :
+         {pc_key('n'), pc_key('N'), pc_key('\r'), pc_key(27), pc_key(' '), ext_key(scan_up)}) {
         keys = con::scripted();
-        keys.press({key('Q'), no});
+        keys.press({pc_key('Q'), no});
         EXPECT_EQ(run(), script_ended);
         EXPECT_EQ(keys.bells(), 2);
         EXPECT_EQ(highlighted_maps(), std::vector<int>{1});
