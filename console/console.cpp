@@ -206,10 +206,10 @@ bool kbhit() {
 }
 
 int getch() {
-    if (queued_count == 0) {
+    if (!out) throw session_ended{1};
+    while (queued_count == 0) {
         present();
         key_codes k{};
-        if (!out) throw session_ended{1};
         out->next_key(k, true);
         for (int i = 0; i < k.count; ++i) queued[i] = k.code[i];
         queued_count = k.count;

@@ -7,8 +7,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <cwchar>
 
 #include "console/cp437.h"
 #include "console/tty_input.h"
@@ -211,7 +212,8 @@ std::unique_ptr<backend> open_terminal(std::string& error) {
     if (!s) {
         tty::restore_signal_handlers();
         const char* term = std::getenv("TERM");
-        error = std::string("cannot use the terminal type '") + (term ? term : "") + "'";
+        error = term && *term ? std::string("unknown terminal type '") + term + "'"
+                              : std::string("TERM is not set");
         return nullptr;
     }
     set_term(s);
