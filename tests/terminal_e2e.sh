@@ -63,6 +63,10 @@ start() {
 # --- The worksheet, the highlight, Esc, and the confirmed quit.
 start 80 25
 check "worksheet shows" poll 10 shows "PRESS ↑↓ to Select <M>ap <S>E CORNR lt/llg <F>ind <P>lot <?/I>nfo <Esc/Q>uit < >"
+fixtures=$(dirname "$(realpath "$0")")/fixtures
+same_as_startup() { diff <(screen | sed 's/ *$//') <(sed 's/ *$//' "$fixtures/startup_text.txt") >/dev/null; }
+check "worksheet matches the start-up screen cell for cell" same_as_startup
+check "cursor on the command line's cursor cell" [ "$(tm display -p -t e2e '#{cursor_x},#{cursor_y}')" = "78,24" ]
 check "title in reverse video" row_shows 1 $'\e[30m\e[47mQUADFIX.EXE'
 check "worksheet in bright yellow on blue" row_shows 2 $'\e[93m\e[44m'
 check "map 1 highlighted" row_shows 7 $'|\e[30m\e[47m<1>'
@@ -80,8 +84,8 @@ took_ms=$((($(date +%s%N) - t0) / 1000000))
 check "Esc opens the quit question at once (${took_ms} ms)" [ "$took_ms" -lt 500 ]
 tm send-keys -t e2e n
 check "n goes back to the worksheet" poll 5 shows "<Esc/Q>uit < >"
-tm send-keys -t e2e q y
-check "q then y ends the program" poll 5 finished
+tm send-keys -t e2e Q y
+check "Q then y ends the program" poll 5 finished
 check "exit status 0" status_is 0
 check "terminal restored after quit" poll 5 terminal_restored
 
