@@ -11,6 +11,10 @@ constexpr int image_bytes = screen_cols * screen_rows * 2;
 // Thrown by a key read or a delay when the session cannot go on: the keys of
 // a script ran out, the terminal went away, or a signal asked the program to
 // end. `status` is the exit status the program should end with.
+// Where cell (col,row), counted from 1, starts in an image: its character
+// byte, with the attribute byte after it.
+constexpr int cell_offset(int col, int row) { return ((row - 1) * screen_cols + (col - 1)) * 2; }
+
 struct session_ended {
     int status;
 };

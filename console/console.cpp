@@ -32,8 +32,6 @@ bool wrap_pending = false;
 unsigned char queued[2];
 int queued_count = 0;
 
-int offset(int col, int row) { return ((row - 1) * screen_cols + (col - 1)) * 2; }
-
 bool on_screen(const rect& r) {
     return r.left >= 1 && r.top >= 1 && r.right <= screen_cols && r.bottom <= screen_rows &&
            r.left <= r.right && r.top <= r.bottom;
@@ -48,14 +46,14 @@ void present() {
 
 void fill_row(int row, int from, int to, int a) {
     for (int col = from; col <= to; ++col) {
-        cells[offset(col, row)] = ' ';
-        cells[offset(col, row) + 1] = static_cast<unsigned char>(a);
+        cells[cell_offset(col, row)] = ' ';
+        cells[cell_offset(col, row) + 1] = static_cast<unsigned char>(a);
     }
 }
 
 void scroll_window_up() {
     for (int row = win.top; row < win.bottom; ++row) {
-        std::memmove(&cells[offset(win.left, row)], &cells[offset(win.left, row + 1)],
+        std::memmove(&cells[cell_offset(win.left, row)], &cells[cell_offset(win.left, row + 1)],
                      static_cast<size_t>(win.right - win.left + 1) * 2);
     }
     fill_row(win.bottom, win.left, win.right, attr);
@@ -98,7 +96,7 @@ void put(unsigned char c, bool keep_attr) {
         scroll_window_up();
         move_to(win.left, win.bottom);
     }
-    int at = offset(cur_col, cur_row);
+    int at = cell_offset(cur_col, cur_row);
     cells[at] = c;
     if (!keep_attr) cells[at + 1] = static_cast<unsigned char>(attr);
     advance();
@@ -183,7 +181,7 @@ bool gettext(int left, int top, int right, int bottom, unsigned char* dest) {
     if (!on_screen({left, top, right, bottom})) return false;
     size_t width = static_cast<size_t>(right - left + 1) * 2;
     for (int row = top; row <= bottom; ++row, dest += width)
-        std::memcpy(dest, &cells[offset(left, row)], width);
+        std::memcpy(dest, &cells[cell_offset(left, row)], width);
     return true;
 }
 
@@ -191,7 +189,7 @@ bool puttext(int left, int top, int right, int bottom, const unsigned char* src)
     if (!on_screen({left, top, right, bottom})) return false;
     size_t width = static_cast<size_t>(right - left + 1) * 2;
     for (int row = top; row <= bottom; ++row, src += width)
-        std::memcpy(&cells[offset(left, row)], src, width);
+        std::memcpy(&cells[cell_offset(left, row)], src, width);
     dirty = true;
     return true;
 }
@@ -233,7 +231,7 @@ void delay(int ms) {
 }
 
 const unsigned char* image() { return cells; }
-unsigned char char_at(int col, int row) { return cells[offset(col, row)]; }
-unsigned char attr_at(int col, int row) { return cells[offset(col, row) + 1]; }
+unsigned char char_at(int col, int row) { return cells[cell_offset(col, row)]; }
+unsigned char attr_at(int col, int row) { return cells[cell_offset(col, row) + 1]; }
 
 }  // namespace con

@@ -10,8 +10,7 @@ namespace {
 void mark(int row, int col, int len, int attribute) {
     if (row < 1 || row > con::screen_rows || col < 1) return;
     for (int c = col; c < col + len && c <= con::screen_cols; ++c)
-        scrn_1[((row - 1) * con::screen_cols + (c - 1)) * 2 + 1] =
-            static_cast<unsigned char>(attribute);
+        scrn_1[con::cell_offset(c, row) + 1] = static_cast<unsigned char>(attribute);
 }
 
 }  // namespace

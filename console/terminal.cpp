@@ -123,7 +123,7 @@ private:
         if (image_) {
             for (int row = 0; row < screen_rows; ++row)
                 for (int col = 0; col < screen_cols; ++col) {
-                    const unsigned char* cell = image_ + (row * screen_cols + col) * 2;
+                    const unsigned char* cell = image_ + cell_offset(col + 1, row + 1);
                     put_cell(top + row, left + col, cell[0], cell[1]);
                 }
         }

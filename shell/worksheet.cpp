@@ -61,15 +61,14 @@ constexpr int map_row_offset = 6;  // map n is listed on row n + 6
 constexpr int map_row_first_col = 2;
 constexpr int map_row_len = 34;
 
-int at(int col, int row) { return ((row - 1) * con::screen_cols + (col - 1)) * 2; }
-
 }  // namespace
 
 void load_template() {
     for (int row = 1; row <= con::screen_rows; ++row)
         for (int col = 1; col <= con::screen_cols; ++col) {
-            scrn_1[at(col, row)] = static_cast<unsigned char>(worksheet_rows[row - 1][col - 1]);
-            scrn_1[at(col, row) + 1] = unpainted;
+            scrn_1[con::cell_offset(col, row)] =
+                static_cast<unsigned char>(worksheet_rows[row - 1][col - 1]);
+            scrn_1[con::cell_offset(col, row) + 1] = unpainted;
         }
 }
 
@@ -79,7 +78,7 @@ void paint_template() {
 }
 
 void put_arrows() {
-    for (const arrow& a : arrows) scrn_1[at(a.col, a.row)] = a.code;
+    for (const arrow& a : arrows) scrn_1[con::cell_offset(a.col, a.row)] = a.code;
 }
 
 void do_map(int n) { rev_1(n + map_row_offset, map_row_first_col, map_row_len); }
@@ -90,7 +89,7 @@ void full_redraw() { con::puttext(1, 1, con::screen_cols, con::screen_rows, scrn
 void cmd_line_redraw() {
     const int row = con::screen_rows;
     con::window(1, row, con::screen_cols, row);
-    con::puttext(1, row, con::screen_cols, row, scrn_1 + at(1, row));
+    con::puttext(1, row, con::screen_cols, row, scrn_1 + con::cell_offset(1, row));
     con::window(1, 1, con::screen_cols, con::screen_rows);
 }
 

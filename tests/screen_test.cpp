@@ -17,7 +17,7 @@ protected:
         std::memset(scrn_1, 'x', sizeof scrn_1);
     }
     static unsigned char template_attr(int col, int row) {
-        return scrn_1[((row - 1) * con::screen_cols + (col - 1)) * 2 + 1];
+        return scrn_1[con::cell_offset(col, row) + 1];
     }
     con::scripted keys;
 };

@@ -146,8 +146,8 @@ TEST_F(Worksheet, BannerHoldsThreeSecondsAndDropsKeysTypedMeanwhile) {
     run();
     std::string banner;
     const unsigned char* shown = keys.shown_at_last_delay();
-    for (int col = 0; col < 80 && shown[(24 * 80 + col) * 2 + 1] == 0x70; ++col)
-        banner += static_cast<char>(shown[(24 * 80 + col) * 2]);
+    for (int col = 1; col <= 80 && shown[con::cell_offset(col, 25) + 1] == 0x70; ++col)
+        banner += static_cast<char>(shown[con::cell_offset(col, 25)]);
     EXPECT_NE(banner.find("QUADFIX"), std::string::npos) << banner;
     EXPECT_NE(banner.find("Edit DATE: 8/31/95"), std::string::npos) << banner;
     EXPECT_LE(banner.size(), 79u);
