@@ -10,11 +10,6 @@ constexpr int attr_plain = 0x07;
 // One saved screen, for the info pages.
 extern unsigned char scrn_buff[con::image_bytes];
 
-// Attributes of `len` cells of the screen template from column `y` of row
-// `x`: reverse or normal. The screen shows them at the next block write.
-void rev_1(int x, int y, int len);
-void nor_1(int x, int y, int len);
-
 void clr_cmd_line();
 void clr_kybrd();
 void beep();

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "console/screen.h"
+#include "info/pager.h"
 #include "shell/state.h"
 #include "shell/worksheet.h"
 
@@ -62,6 +63,13 @@ bool version_banner() {
     return false;
 }
 
+bool show_info() {
+    push_scrn();
+    help(map_info, info_pages - 1);
+    pop_scrn();
+    return false;
+}
+
 bool nothing() { return false; }
 
 bool quit_question() {
@@ -84,7 +92,8 @@ struct command_entry {
 constexpr command_entry commands[] = {
     {0, map_by_arrow},     {13, quit_question},  {27, quit_question},  {'Q', quit_question},
     {'q', quit_question},  {'M', map_by_number}, {'m', map_by_number}, {'V', version_banner},
-    {'v', version_banner}, {'X', nothing},       {'x', nothing},
+    {'v', version_banner}, {'X', nothing},       {'x', nothing},       {'?', show_info},
+    {'/', show_info},
 };
 
 }  // namespace

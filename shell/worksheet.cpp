@@ -61,7 +61,17 @@ constexpr int map_row_offset = 6;  // map n is listed on row n + 6
 constexpr int map_row_first_col = 2;
 constexpr int map_row_len = 34;
 
+// Cells past the end of the row are left alone.
+void mark(int row, int col, int len, int attribute) {
+    if (row < 1 || row > con::screen_rows || col < 1) return;
+    for (int c = col; c < col + len && c <= con::screen_cols; ++c)
+        scrn_1[con::cell_offset(c, row) + 1] = static_cast<unsigned char>(attribute);
+}
+
 }  // namespace
+
+void rev_1(int x, int y, int len) { mark(x, y, len, attr_reverse); }
+void nor_1(int x, int y, int len) { mark(x, y, len, attr_normal); }
 
 void load_template() {
     for (int row = 1; row <= con::screen_rows; ++row)

@@ -6,6 +6,11 @@
 // The template: every cell of the worksheet, character and attribute.
 extern unsigned char scrn_1[con::image_bytes];
 
+// Attributes of `len` cells of the template from column `y` of row `x`:
+// reverse or normal. The screen shows them at the next block write.
+void rev_1(int x, int y, int len);
+void nor_1(int x, int y, int len);
+
 // Puts the built-in text into the template, attributes not yet painted.
 void load_template();
 // Paints every attribute: normal, with the reverse fields.

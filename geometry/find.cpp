@@ -1,0 +1,3 @@
+#include "geometry/find.h"
+
+void find_loc(double, double, double, double) {}

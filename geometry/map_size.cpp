@@ -1,0 +1,3 @@
+#include "geometry/map_size.h"
+
+void map_size(double, double) {}

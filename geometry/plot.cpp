@@ -1,0 +1,3 @@
+#include "geometry/plot.h"
+
+void plot_loc(double, double, double, double) {}
