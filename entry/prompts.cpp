@@ -1,5 +1,7 @@
 #include "entry/prompts.h"
 
+#include <cstddef>
+
 #include "console/console.h"
 
 namespace {
@@ -12,7 +14,7 @@ struct field_text {
 constexpr field_text dist_placeholders[] = {{53, 13, "##.##"}, {63, 17, "##.##"}};
 constexpr field_text loc_placeholders[] = {{55, 4, " dd mm ss"}, {55, 5, "ddd mm ss"}};
 
-template <size_t n>
+template <std::size_t n>
 void write_fields(const field_text (&fields)[n]) {
     for (const field_text& f : fields) {
         con::gotoxy(f.col, f.row);
