@@ -1,5 +1,27 @@
 // FIND: the latitude and longitude of a point measured on the map.
 #pragma once
 
+#include "entry/angle.h"
+
+// Shown in both location fields when the area measured in has no width or
+// no height on paper, or the point found is not a number.
+constexpr char no_point_text[] = " NO POINT";
+
+constexpr int position_text_size = angle::ddmmss_max_length + 1;
+
+// The point found, in decimal degrees and as the location fields show it;
+// when none is found, both texts are no_point_text.
+struct find_result {
+    bool found;
+    double lat, lng;
+    char lat_text[position_text_size];
+    char lng_text[position_text_size];
+};
+
+// The point `up` cm north and `over` cm west of an SE corner of kind
+// `corner_kind` at (`d1`, `d2`) on map `map_number`.
+find_result find_point(int map_number, int corner_kind, double up, double over, double d1,
+                       double d2);
+
 // Shows the point UP `y` cm and OVER `x` cm from the SE corner (`lat`, `lng`).
 void find_loc(double y, double x, double lat, double lng);

@@ -1,3 +1,46 @@
 #include "geometry/map_size.h"
 
-void map_size(double, double) {}
+#include <cmath>
+#include <cstdio>
+
+#include "console/console.h"
+#include "shell/state.h"
+
+namespace {
+
+constexpr int field_col = 6, field_row = 5;
+const char* const blank_field = "            ";  // 12 cells
+
+bool measurable_cm(double cm) { return std::isfinite(cm) && cm >= least_measurable_cm; }
+
+}  // namespace
+
+// The far corner first, and the extent taken back from it, so that the
+// figures round exactly as the corner's own degrees do.
+paper_area area_on_paper(map_parameters p, double d1, double d2) {
+    double d3 = d1 + p.lat_ref;
+    double d4 = d2 + p.lng_ref;
+    double d6 = std::fabs(d3 - d1);
+    double d7 = std::fabs(d4 - d2);
+    double m = mean_lat(d1, d3);
+    return {map_cm(KPDlat(m) * d6, p.scale), map_cm(KPDlon(m) * d7, p.scale)};
+}
+
+bool measurable(paper_area a) { return measurable_cm(a.height) && measurable_cm(a.width); }
+
+map_size_result map_dimensions(int map_number, double d1, double d2) {
+    map_size_result r{false, 0, 0, {}};
+    std::snprintf(r.text, sizeof r.text, "%s", blank_field);
+    if (!(d1 > 0 && d2 > 0)) return r;
+    paper_area a = area_on_paper(map_params(map_number), d1, d2);
+    if (!measurable(a)) return r;
+    r = {true, a.width, a.height, {}};
+    std::snprintf(r.text, sizeof r.text, "%5.2f  %5.2f", r.width, r.height);
+    return r;
+}
+
+void map_size(double lat, double lng) {
+    map_size_result r = map_dimensions(map_no, lat, lng);
+    con::gotoxy(field_col, field_row);
+    con::printf("%s", r.text);
+}

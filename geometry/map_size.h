@@ -1,4 +1,37 @@
-// The whole map's width and height on paper at the SE corner's latitude.
+// Map size: the whole map's width and height on paper at the SE corner's latitude.
 #pragma once
 
+#include "geometry/map_params.h"
+
+// Height and width on paper, in centimetres, of the area that reaches
+// `p.lat_ref` north and `p.lng_ref` west of the SE corner (`d1`, `d2`),
+// measured at the area's own mean latitude.
+struct paper_area {
+    double height;
+    double width;
+};
+paper_area area_on_paper(map_parameters p, double d1, double d2);
+
+// Less than this shows as 0.00: nothing can be measured in such an area.
+constexpr double least_measurable_cm = 0.005;
+
+// False for an area with no height or no width that a ruler could measure:
+// at and beyond a mean latitude of 90 degrees, where the width vanishes and
+// turns negative, and at corners so large that the extent no longer adds to
+// them, or that are not numbers.
+bool measurable(paper_area a);
+
+// Room for the map size text: two distances with two decimals.
+constexpr int map_size_text_size = 32;
+
+// What the map size field shows: the width and the height, or 12 blanks
+// when the corner is not north and west of 0 or the map has no size there.
+struct map_size_result {
+    bool shown;
+    double width, height;  // centimetres
+    char text[map_size_text_size];
+};
+map_size_result map_dimensions(int map_number, double d1, double d2);
+
+// Shows the size of the selected map with its SE corner at (`lat`, `lng`) in the Maps box.
 void map_size(double lat, double lng);

@@ -1,3 +1,72 @@
 #include "geometry/plot.h"
 
-void plot_loc(double, double, double, double) {}
+#include <cmath>
+#include <cstdio>
+
+#include "console/screen.h"
+#include "entry/prompts.h"
+#include "geometry/map_params.h"
+#include "geometry/map_size.h"
+#include "shell/state.h"
+#include "shell/worksheet.h"
+
+namespace {
+
+constexpr int up_col = 53, up_row = 13;
+constexpr int over_col = 63, over_row = 17;
+constexpr int message_col = 5, message_row = 23, message_len = 32;
+constexpr int hold_ms = 3000;
+
+const char* const not_on_map = "***** LOCATION NOT ON MAP! *****";
+
+// North of or on the corner, and no farther than the extent; false for
+// anything that is not a number.
+bool within(double difference, double extent) { return difference >= 0 && difference <= extent; }
+
+}  // namespace
+
+plot_result plot_distances(int map_number, int corner_kind, double d1, double d2, double d3,
+                           double d4) {
+    plot_result r{false, 0, 0, {}, {}};
+    map_parameters p = ref_extent(map_params(map_number), corner_kind);
+    // A corner where the reference area has no size on paper holds no location.
+    if (!measurable(area_on_paper(p, d3, d4))) return r;
+    if (!within(d1 - d3, p.lat_ref) || !within(d2 - d4, p.lng_ref)) return r;
+    double d6 = std::fabs(d3 - d1);
+    double d7 = std::fabs(d4 - d2);
+    double m = mean_lat(d1, d3);
+    double up = map_cm(KPDlat(m) * d6, p.scale);
+    double over = map_cm(KPDlon(m) * d7, p.scale);
+    r = {true, up, over, {}, {}};
+    std::snprintf(r.up_text, sizeof r.up_text, "%5.2f", up);
+    std::snprintf(r.over_text, sizeof r.over_text, "%5.2f", over);
+    return r;
+}
+
+void plot_loc(double d1, double d2, double d3, double d4) {
+    plot_result r = plot_distances(map_no, se_corner, d1, d2, d3, d4);
+    if (!r.on_map) {
+        beep();
+        clr_dist_data();
+        location_error();
+        return;
+    }
+    con::gotoxy(up_col, up_row);
+    con::printf("%s", r.up_text);
+    con::gotoxy(over_col, over_row);
+    con::printf("%s", r.over_text);
+}
+
+// The template's cells under the message turn reverse while the screen's
+// stay normal: a full redraw before the next template refresh shows a bar.
+void location_error() {
+    con::gotoxy(message_col, message_row);
+    rev_printf(not_on_map);
+    con::delay(0);
+    con::delay(hold_ms);
+    con::textattr(attr_normal);
+    con::gotoxy(message_col, message_row);
+    con::cprintf("%*s", message_len, "");
+    con::textattr(attr_plain);
+    rev_1(message_row, message_col, message_len);
+}
