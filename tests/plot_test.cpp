@@ -1,0 +1,191 @@
+// PLOT: the distances for a location, and what the worksheet shows of them.
+#include "geometry/plot.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "console/scripted.h"
+#include "entry/angle.h"
+#include "geometry/map_params.h"
+#include "screen_text.h"
+#include "shell/quadfix.h"
+#include "shell/state.h"
+#include "shell/worksheet.h"
+
+namespace {
+
+using angle::decdeg;
+
+struct plot_case {
+    const char* what;
+    int map_no, corner;
+    double se_lat, se_lng, loc_lat, loc_lng;  // as typed, DDMMSS
+    const char* up;                           // nullptr: not on the map
+    const char* over;
+};
+
+const plot_case plots[] = {
+    {"worked example", 1, map, 340730, 1181500, 341000, 1181930, "19.26", "28.82"},
+    {"far corner of the map", 1, map, 340730, 1181500, 341500, 1182230, "57.77", "48.01"},
+    {"the corner itself", 1, map, 340730, 1181500, 340730, 1181500, " 0.00", " 0.00"},
+    {"tick corner", 1, nearst_tick, 340730, 1181730, 340900, 1181900, "11.55", " 9.61"},
+    {"tick point from the map corner", 1, map, 340730, 1181500, 341100, 1181800, "26.96", "19.21"},
+    {"map 5 at 20 degrees", 5, map, 200000, 1180000, 200000, 1190000, " 0.00", "104.65"},
+    {"8' 30\" north", 1, map, 340730, 1181500, 341600, 1181930, nullptr, nullptr},
+    {"one second west", 1, map, 340730, 1181500, 341000, 1182231, nullptr, nullptr},
+    {"south-east within the extent", 1, map, 340730, 1181500, 340500, 1181300, nullptr, nullptr},
+    {"south only", 1, map, 340730, 1181500, 340500, 1181930, nullptr, nullptr},
+    {"east only", 1, map, 340730, 1181500, 341000, 1181300, nullptr, nullptr},
+    {"3' 30\" north of the tick corner", 1, nearst_tick, 340730, 1181730, 341100, 1181800, nullptr,
+     nullptr},
+    {"SE corner never entered", 1, map, 0, 0, 341000, 1181930, nullptr, nullptr},
+};
+
+TEST(PlotDistances, WorkedExamplesAndEdges) {
+    for (const plot_case& c : plots) {
+        plot_result r = plot_distances(c.map_no, c.corner, decdeg(c.loc_lat), decdeg(c.loc_lng),
+                                       decdeg(c.se_lat), decdeg(c.se_lng));
+        ASSERT_EQ(r.on_map, c.up != nullptr) << c.what;
+        if (!r.on_map) continue;
+        EXPECT_STREQ(r.up_text, c.up) << c.what;
+        EXPECT_STREQ(r.over_text, c.over) << c.what;
+    }
+}
+
+TEST(PlotDistances, WorkedExampleToTheMicrometre) {
+    plot_result r =
+        plot_distances(1, map, decdeg(341000), decdeg(1181930), decdeg(340730), decdeg(1181500));
+    EXPECT_NEAR(r.up, 19.257227, 5e-7);
+    EXPECT_NEAR(r.over, 28.821411, 5e-7);
+}
+
+// 1e999 reads as the largest double, which the angle conversion then takes
+// down to about 1.8e304: too large for the extent to add to.
+const double huge = decdeg(DBL_MAX);
+const double nan = std::numeric_limits<double>::quiet_NaN();
+const double inf = std::numeric_limits<double>::infinity();
+
+struct unplottable_case {
+    const char* what;
+    double se_lat, se_lng, loc_lat, loc_lng;
+};
+
+const unplottable_case unplottable[] = {
+    {"location latitude NaN", 34.125, 118.25, nan, 118.3},
+    {"location longitude infinite", 34.125, 118.25, 34.2, inf},
+    {"corner latitude NaN", nan, 118.25, 34.2, 118.3},
+    {"corner longitude minus infinity", 34.125, -inf, 34.2, 118.3},
+    {"1e999 everywhere", huge, huge, huge, huge},
+    {"largest double everywhere", DBL_MAX, DBL_MAX, DBL_MAX, DBL_MAX},
+    {"corner on the pole's mean latitude", 89.9375, 118.25, 89.9375, 118.25},
+    {"corner past the pole", 95, 118.25, 95.05, 118.3},
+};
+
+TEST(PlotDistances, NothingIsOnAMapThatHasNoSizeOrIsNoNumber) {
+    for (const unplottable_case& c : unplottable)
+        EXPECT_FALSE(plot_distances(1, map, c.loc_lat, c.loc_lng, c.se_lat, c.se_lng).on_map)
+            << c.what;
+}
+
+// The worksheet as start-up leaves it, with the values of a fresh run.
+class PlotOnTheWorksheet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        se_corner = map;
+        se_lat = se_lng = loc_lat = loc_lng = x_lng = y_lat = 0;
+        con::attach(keys);
+        try {
+            quadfix();
+        } catch (const con::session_ended&) {
+        }
+    }
+    static void change_map(int n) {
+        undo_map(map_no);
+        map_no = n;
+        do_map(n);
+        full_redraw();
+    }
+    static std::string up_field() { return test::text(13, 53, 57); }
+    static std::string over_field() { return test::text(17, 63, 67); }
+    con::scripted keys;
+};
+
+TEST_F(PlotOnTheWorksheet, DistancesGoIntoTheReverseFields) {
+    plot_loc(decdeg(341000), decdeg(1181930), 34.125, 118.25);
+    EXPECT_EQ(test::text(13, 48, 60), "UP < 19.26 cm");
+    EXPECT_EQ(test::text(17, 56, 70), "OVER < 28.82 cm");
+    EXPECT_EQ(test::attrs(13, 48, 60), "RRNNNRRRRRRRR");
+    EXPECT_EQ(test::attrs(17, 56, 70), "RRRRNNNRRRRRRRR");
+    EXPECT_EQ(keys.bells(), 1);  // start-up's
+    EXPECT_EQ(keys.clock_ms(), 0);
+}
+
+TEST_F(PlotOnTheWorksheet, SixCharactersTakeTheCellBeforeTheUnit) {
+    map_no = 5;
+    plot_loc(20, 119, 20, 118);
+    EXPECT_EQ(test::text(17, 63, 70), "104.65cm");
+    EXPECT_EQ(test::attrs(17, 63, 70), std::string(8, 'R'));
+}
+
+std::string shown_text(const unsigned char* image, int row, int from, int to) {
+    std::string s;
+    for (int col = from; col <= to; ++col)
+        s += static_cast<char>(image[con::cell_offset(col, row)]);
+    return s;
+}
+
+std::string shown_attrs(const unsigned char* image, int row, int from, int to) {
+    std::string s;
+    for (int col = from; col <= to; ++col)
+        s += image[con::cell_offset(col, row) + 1] == 0x70 ? 'R' : '-';
+    return s;
+}
+
+TEST_F(PlotOnTheWorksheet, OffTheMapHoldsTheMessageThreeSecondsThenErasesIt) {
+    plot_loc(decdeg(341000), decdeg(1181930), 34.125, 118.25);
+    plot_loc(decdeg(341600), decdeg(1181930), 34.125, 118.25);
+    EXPECT_EQ(keys.bells(), 2);
+    EXPECT_EQ(keys.clock_ms(), 3000);
+    const unsigned char* held = keys.shown_at_last_delay();
+    EXPECT_EQ(shown_text(held, 23, 5, 36), "***** LOCATION NOT ON MAP! *****");
+    EXPECT_EQ(shown_attrs(held, 23, 4, 37), "-" + std::string(32, 'R') + "-");
+    EXPECT_EQ(shown_text(held, 13, 53, 57), "##.##");
+    EXPECT_EQ(shown_text(held, 17, 63, 67), "##.##");
+
+    EXPECT_EQ(test::text(23, 1, 48), std::string(48, ' '));
+    EXPECT_EQ(test::attrs(23, 1, 48), std::string(48, 'N'));
+    EXPECT_EQ(up_field(), "##.##");
+    EXPECT_EQ(over_field(), "##.##");
+    EXPECT_EQ(con::current_attr(), 0x07);
+}
+
+TEST_F(PlotOnTheWorksheet, AfterTheMessageAMapChangeShowsAReverseBar) {
+    plot_loc(0, 0, 34.125, 118.25);
+    change_map(2);
+    EXPECT_EQ(test::text(23, 1, 48), std::string(48, ' '));
+    EXPECT_EQ(test::attrs(23, 1, 48), "NNNN" + std::string(32, 'R') + std::string(12, 'N'));
+}
+
+TEST_F(PlotOnTheWorksheet, TemplateRefreshTakesTheBarBack) {
+    plot_loc(0, 0, 34.125, 118.25);
+    template_refresh();
+    change_map(2);
+    EXPECT_EQ(test::attrs(23, 1, 48), std::string(48, 'N'));
+}
+
+TEST_F(PlotOnTheWorksheet, AMapChangeBringsBackWhatTheLastRefreshSaw) {
+    plot_loc(decdeg(341100), decdeg(1181800), 34.125, 118.25);
+    template_refresh();  // as a later location prompt does
+    plot_loc(decdeg(341000), decdeg(1181930), 34.125, 118.25);
+    EXPECT_EQ(up_field(), "19.26");
+    change_map(3);
+    EXPECT_EQ(up_field(), "26.96");
+    EXPECT_EQ(over_field(), "19.21");
+}
+
+}  // namespace
