@@ -8,15 +8,8 @@
 namespace con {
 namespace {
 
-// What a terminal sends for a key, normalised (escape sequences without
-// modifier parameters), and the codes a PC keyboard gives for that key.
 // Several forms per key: terminals, multiplexers and the Linux console
 // disagree, and their terminal descriptions list only some.
-struct terminal_key {
-    std::string_view input;
-    key_codes key;
-};
-
 // clang-format off
 constexpr terminal_key terminal_keys[] = {
     {"\033[A", ext_key(72)},  {"\033OA", ext_key(72)},                                // Up
@@ -53,6 +46,19 @@ constexpr terminal_key terminal_keys[] = {
     {"\033l", ext_key(0x26)}, {"\033z", ext_key(0x2C)}, {"\033x", ext_key(0x2D)},
     {"\033c", ext_key(0x2E)}, {"\033v", ext_key(0x2F)}, {"\033b", ext_key(0x30)},
     {"\033n", ext_key(0x31)}, {"\033m", ext_key(0x32)},
+    // Alt with a digit, minus or equals.
+    {"\0331", ext_key(120)}, {"\0332", ext_key(121)}, {"\0333", ext_key(122)},
+    {"\0334", ext_key(123)}, {"\0335", ext_key(124)}, {"\0336", ext_key(125)},
+    {"\0337", ext_key(126)}, {"\0338", ext_key(127)}, {"\0339", ext_key(128)},
+    {"\0330", ext_key(129)}, {"\033-", ext_key(130)}, {"\033=", ext_key(131)},
+    // Alt with punctuation; a lone "[" is Alt+[ only once the escape wait runs out.
+    {"\033[", ext_key(0x1A)}, {"\033]", ext_key(0x1B)}, {"\033;", ext_key(0x27)},
+    {"\033'", ext_key(0x28)}, {"\033`", ext_key(0x29)}, {"\033\\", ext_key(0x2B)},
+    {"\033,", ext_key(0x33)}, {"\033.", ext_key(0x34)}, {"\033/", ext_key(0x35)},
+    // Alt with Enter, Backspace and Tab; Shift+Tab.
+    {"\033\r", ext_key(0x1C)}, {"\033\n", ext_key(0x1C)},
+    {"\033\x7f", ext_key(0x0E)}, {"\033\b", ext_key(0x0E)},
+    {"\033\t", ext_key(0xA5)}, {"\033[Z", ext_key(0x0F)},
     // Single bytes that are not the code of their own key.
     {std::string_view("\0", 1), ext_key(3)},  // Ctrl+@ is the PC's Ctrl+2
     {"\x7f", pc_key(8)},                      // the Backspace key, whatever it sends
@@ -76,13 +82,13 @@ constexpr unsigned char no_cp437_equivalent = 0xFE;
 
 constexpr size_t longest_sequence = 32;
 
-bool is_final(unsigned char c) { return c >= 0x40 && c <= 0x7E; }
 bool is_parameter(unsigned char c) { return c >= 0x20 && c <= 0x3F; }
 
 // ESC [ 1 ; 5 A (a modified Up) becomes "[A"; ESC [ 5 ; 3 ~ becomes "[5~".
 std::string normalise(const std::string& s) {
     if (s.size() < 2 || (s[0] != '[' && s[0] != 'O') || s.compare(0, 2, "[[") == 0) {
-        if (s.size() == 1) return std::string(1, static_cast<char>(std::tolower(s[0])));
+        if (s.size() == 1 && std::isalpha(static_cast<unsigned char>(s[0])))
+            return std::string(1, static_cast<char>(std::tolower(s[0])));
         return s;
     }
     char final = s.back();
@@ -110,11 +116,15 @@ sequence_progress escape_sequence_progress(const std::string& s) {
     return sequence_progress::complete;
 }
 
-bool escape_key(const std::string& after_esc, key_codes& key) {
-    if (after_esc.empty() || !is_final(static_cast<unsigned char>(after_esc.back()))) return false;
-    if (after_esc.size() == 1 && !std::isalpha(static_cast<unsigned char>(after_esc[0])))
-        return false;
-    return lookup("\033" + normalise(after_esc), key);
+key_codes escape_key(const std::string& after_esc) {
+    key_codes key = ext_key(unknown_scan);
+    lookup("\033" + normalise(after_esc), key);
+    return key;
+}
+
+const terminal_key* terminal_key_table(std::size_t& count) {
+    count = sizeof terminal_keys / sizeof terminal_keys[0];
+    return terminal_keys;
 }
 
 key_codes byte_key(unsigned char byte) {

@@ -30,7 +30,10 @@ void scripted::show(const unsigned char* image, int, int) {
     std::memcpy(shown_, image, image_bytes);
 }
 
-void scripted::bell() { ++bells_; }
+void scripted::bell() {
+    std::memcpy(at_bell_, shown_, image_bytes);
+    ++bells_;
+}
 
 bool scripted::next_key(key_codes& k, bool wait) {
     if (typed_.empty() && wait) {

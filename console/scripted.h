@@ -28,8 +28,10 @@ public:
     void sleep(int ms) override;
 
     int bells() const { return bells_; }
-    // The screen as it stood when the program last began a delay.
+    // The screen as it stood when the program last began a delay, or last
+    // rang the bell.
     const unsigned char* shown_at_last_delay() const { return at_delay_; }
+    const unsigned char* shown_at_last_bell() const { return at_bell_; }
     long long clock_ms() const { return clock_ms_; }
     static constexpr int ended_status = 255;
 
@@ -42,6 +44,7 @@ private:
     std::deque<key_codes> typed_;
     unsigned char shown_[image_bytes] = {};
     unsigned char at_delay_[image_bytes] = {};
+    unsigned char at_bell_[image_bytes] = {};
     int bells_ = 0;
     long long clock_ms_ = 0;
 };

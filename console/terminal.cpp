@@ -5,14 +5,26 @@
 #include <langinfo.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "console/cp437.h"
+#include "console/keymap.h"
+#include "console/size_message.h"
 #include "console/tty_input.h"
+
+// Last: it names every terminal capability as a macro, and these clash.
+#include <term.h>
+#undef hangup
+#undef lines
+#undef columns
+#undef bell
 
 namespace con {
 namespace {
@@ -41,6 +53,7 @@ public:
         noecho();
         nonl();
         intrflush(stdscr, FALSE);
+        keys_for_the_program();
         curs_set(1);
         colours_ = has_colors() && start_color() == OK;
     }
@@ -61,12 +74,19 @@ public:
 
     void bell() override { beep(); }
 
+    // Ctrl+L repaints and is no key; while the worksheet is hidden by the
+    // size message, keys are read and dropped, so that none acts unseen.
     bool next_key(key_codes& key, bool wait) override {
         for (;;) {
             tty::event e = tty::read_key(reader_, wait, key);
-            if (e == tty::event::key) return true;
             if (e == tty::event::none) return false;
-            handle(e);
+            if (e != tty::event::key) {
+                handle(e);
+            } else if (key.count == 1 && key.code[0] == repaint_byte) {
+                repaint();
+            } else if (!too_small()) {
+                return true;
+            }
         }
     }
 
@@ -81,6 +101,24 @@ public:
 
 private:
     static bool is_utf8_locale() { return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0; }
+
+    // Ctrl+\, Ctrl+S and Ctrl+Q reach the program as keys: no quit signal,
+    // no flow control, no literal-next; Ctrl+C and Ctrl+Z keep their signals.
+    static void keys_for_the_program() {
+        termios t;
+        if (tcgetattr(STDIN_FILENO, &t) != 0) return;
+        t.c_iflag &= ~static_cast<tcflag_t>(IXON | IXOFF);
+        t.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
+        t.c_cc[VQUIT] = _POSIX_VDISABLE;
+        tcsetattr(STDIN_FILENO, TCSANOW, &t);
+        def_prog_mode();  // curses puts this mode back after a suspend
+    }
+
+    static bool too_small() {
+        int height, width;
+        getmaxyx(stdscr, height, width);
+        return width < screen_cols || height < screen_rows;
+    }
 
     void handle(tty::event e) {
         switch (e) {
@@ -135,11 +173,9 @@ private:
         erase();
         last_width_ = last_height_ = 0;
         curs_set(0);
-        char line[100];
-        std::snprintf(line, sizeof line, "QUADFIX needs a terminal of 80x25; this one is %dx%d.",
-                      width, height);
-        mvaddnstr(0, 0, line, width);
-        mvaddnstr(1, 0, "Make the window larger to see the worksheet.", width);
+        std::vector<std::string> lines = size_message(width, height);
+        for (int row = 0; row < height && row < static_cast<int>(lines.size()); ++row)
+            mvaddnstr(row, 0, lines[static_cast<size_t>(row)].c_str(), width);
         refresh();
     }
 
@@ -201,22 +237,62 @@ private:
 
 }  // namespace
 
+namespace {
+
+// Whether $TERM names a terminal that can address the cursor; `error` says
+// why not. Nothing is written to the terminal.
+bool usable_terminal(std::string& error) {
+    const char* term = std::getenv("TERM");
+    if (!term || !*term) {
+        error = "TERM is not set";
+        return false;
+    }
+    int status = 0;
+    if (setupterm(term, STDOUT_FILENO, &status) != OK) {
+        error = std::string("unknown terminal type '") + term + "'";
+        return false;
+    }
+    const char* cup = tigetstr("cup");
+    bool addressable = cup && cup != reinterpret_cast<const char*>(-1);
+    del_curterm(cur_term);
+    if (!addressable) error = std::string("terminal type '") + term + "' cannot move the cursor";
+    return addressable;
+}
+
+// What gives the terminal back after a fault: plain attributes, a visible
+// cursor, the keypad in its normal mode and the normal screen.
+std::string reset_sequence() {
+    std::string reset;
+    for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+        const char* s = tigetstr(cap);
+        if (s && s != reinterpret_cast<const char*>(-1)) reset += s;
+    }
+    return reset;
+}
+
+}  // namespace
+
 std::unique_ptr<backend> open_terminal(std::string& error) {
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
         error = "standard input and output must be a terminal";
         return nullptr;
     }
+    if (!usable_terminal(error)) return nullptr;
+    termios shell_mode;
+    tcgetattr(STDIN_FILENO, &shell_mode);
     // Our own handlers go in first, so that curses leaves these signals to us.
     tty::install_signal_handlers();
+    // The size comes from the terminal alone, never from LINES or COLUMNS.
+    use_env(FALSE);
+    use_tioctl(TRUE);
     SCREEN* s = newterm(nullptr, stdout, stdin);
     if (!s) {
         tty::restore_signal_handlers();
-        const char* term = std::getenv("TERM");
-        error = term && *term ? std::string("unknown terminal type '") + term + "'"
-                              : std::string("TERM is not set");
+        error = "cannot set up the terminal";
         return nullptr;
     }
     set_term(s);
+    tty::install_fault_handlers(STDOUT_FILENO, shell_mode, reset_sequence());
     return std::make_unique<terminal>(s);
 }
 

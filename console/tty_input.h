@@ -3,6 +3,10 @@
 // output is ever interrupted and no signal is lost between test and wait.
 #pragma once
 
+#include <termios.h>
+
+#include <string>
+
 #include "console/backend.h"
 
 namespace con::tty {
@@ -10,6 +14,9 @@ namespace con::tty {
 enum class event { key, none, resized, stopped, continued, quit, hangup };
 
 void install_signal_handlers();
+// On a fault of the program itself: `mode` back onto `fd` and `reset` written
+// to it, then the signal takes its course.
+void install_fault_handlers(int fd, const termios& mode, const std::string& reset);
 void restore_signal_handlers();
 // The signal behind the last `quit` event.
 int quit_signal();

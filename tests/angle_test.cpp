@@ -143,7 +143,9 @@ TEST(AngleOutOfRange, DegreesBeyond16BitsShowTheOverflowText) {
 TEST(AngleOutOfRange, LargestDegreesThatFitStillShowAndStayShort) {
     EXPECT_EQ(dms_text(32767.5), "32767 30 00");
     EXPECT_EQ(dms_text(-32767.5), "-32767 -30 00");
-    EXPECT_LE(dms_text(-32767.99).size(), static_cast<size_t>(angle::ddmmss_max_length));
+    // The longest texts there are come out whole, not cut at the buffer's end.
+    EXPECT_EQ(dms_text(-32767.99), "-32767 -59 -23");
+    EXPECT_EQ(dms_text(-32767.999999), "-32767 -59 -59");
 }
 
 TEST(AngleLocale, GermanNumericLocaleChangesNothing) {

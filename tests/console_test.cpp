@@ -27,6 +27,44 @@ TEST_F(Console, GotoxyIsRelativeToTheWindowAndIgnoresPositionsOutsideIt) {
     EXPECT_EQ(con::wherey(), 2);
 }
 
+TEST_F(Console, TheWindowsEdgeCellsAreInsideIt) {
+    struct {
+        int left, top, right, bottom;  // the window
+        int col, row;                  // gotoxy, relative
+        int abs_col, abs_row;          // where the cursor lands
+    } cases[] = {
+        {10, 5, 20, 8, 11, 1, 20, 5},  // last column
+        {10, 5, 20, 8, 11, 4, 20, 8},  // bottom-right cell
+        {10, 5, 20, 8, 1, 4, 10, 8},   // last row
+        {1, 1, 80, 25, 80, 25, 80, 25},
+        {5, 1, 5, 25, 1, 25, 5, 25},  // one column
+        {1, 25, 80, 25, 80, 1, 80, 25},  // one row
+    };
+    for (const auto& c : cases) {
+        con::window(c.left, c.top, c.right, c.bottom);
+        con::gotoxy(c.col, c.row);
+        con::printf("*");
+        EXPECT_EQ(con::char_at(c.abs_col, c.abs_row), '*') << c.left << "," << c.top << " " << c.col;
+        con::attach(keys);
+    }
+}
+
+TEST_F(Console, AOneColumnWindowWrapsEveryCharacterToTheNextRow) {
+    con::window(5, 1, 5, 25);
+    EXPECT_EQ(con::wherex(), 1);
+    con::cprintf("ab");
+    EXPECT_EQ(test::text(1, 5, 5), "a");
+    EXPECT_EQ(test::text(2, 5, 5), "b");
+}
+
+TEST_F(Console, BackspaceAfterTheBottomRightCellStepsBackOntoIt) {
+    con::gotoxy(79, 25);
+    con::cprintf("AB\bC");
+    EXPECT_EQ(test::text(25, 78, 80), " AC");
+    EXPECT_EQ(test::text(24, 1, 3), "   ");  // nothing scrolled
+    EXPECT_EQ(con::wherex(), 80);
+}
+
 TEST_F(Console, AttributeOutputWrapsAtTheWindowEdgeAndScrollsAtItsBottom) {
     con::window(1, 24, 4, 25);
     con::textattr(0x1E);
@@ -90,6 +128,8 @@ TEST_F(Console, BlockCopiesUseAbsoluteCoordinatesAndRejectRectanglesOffScreen) {
     EXPECT_EQ(test::text(1, 1, 2), "XY");
     EXPECT_EQ(test::attrs(1, 1, 2), "NN");
     EXPECT_EQ(con::wherex(), 1);  // the cursor stays
+    ASSERT_TRUE(con::gettext(80, 25, 80, 25, saved));  // one cell, the last
+    ASSERT_TRUE(con::gettext(1, 1, 1, 2, saved));      // one column
     EXPECT_FALSE(con::gettext(80, 1, 81, 1, saved));
     EXPECT_FALSE(con::puttext(2, 1, 1, 1, saved));
 }

@@ -52,13 +52,44 @@ exec cat
 RUN
 chmod +x "$work/run.sh"
 
-# Starts the program in a fresh pane of `cols` x `rows`.
+# Every bell the program rings adds a line to $work/bells. A session that
+# outlives the program's keeps the server, and the hook, in place.
+tm new-session -d -s keep "exec cat"
+tm set-hook -g alert-bell "run-shell 'echo >>$work/bells'"
+bells() { wc -l <"$work/bells"; }
+bells_are() { [ "$(bells)" -eq "$1" ]; }
+
+# Starts the program in a fresh pane of `cols` x `rows`; the rest of the
+# arguments are the environment's changes.
 start() {
     local cols=${1:-80} rows=${2:-25}
     shift 2 2>/dev/null
     tm kill-session -t e2e 2>/dev/null
     rm -f "$work/status" "$work/before" "$work/after"
+    : >"$work/bells"
     tm new-session -d -s e2e -x "$cols" -y "$rows" "$work/run.sh" env "$@" "$bin"
+}
+
+# True once the program has read every byte typed into its terminal
+# (FIONREAD on the pane's tty is 0).
+input_read() {
+    perl -e 'open(my $t, "<", $ARGV[0]) or exit 1; my $n = pack("i", 0);
+             ioctl($t, 0x541B, $n) or exit 1; exit(unpack("i", $n) == 0 ? 0 : 1)' \
+        "$(tm display -p -t e2e '#{pane_tty}')"
+}
+
+# Waits for the worksheet, then for the bell that starts it.
+start_worksheet() {
+    start "$@"
+    poll 10 shows "<Esc/Q>uit < >" && poll 5 bells_are 1
+}
+
+# Keys, then a wait until the bells they ring have been counted.
+keys_ringing() {
+    local expected=$(($(bells) + $1))
+    shift
+    tm send-keys -t e2e "$@"
+    poll 5 bells_are "$expected"
 }
 
 

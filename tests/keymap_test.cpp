@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/tty_input.h"
@@ -14,44 +16,119 @@ std::vector<int> codes(const con::key_codes& k) {
     return std::vector<int>(k.code, k.code + k.count);
 }
 
-struct sequence_case {
-    const char* after_esc;
-    int scan;
+// Every key the terminal can send, by name, with the codes a PC keyboard
+// gives for it. Written apart from the program's table, so that an entry
+// mapped to the wrong code there shows here.
+struct pc_key_forms {
+    const char* name;
+    std::vector<std::string> forms;
+    std::vector<int> codes;
 };
 
-// The forms of xterm, VT100 application mode, rxvt, tmux, screen and the
-// Linux console, plain and with modifiers.
-const sequence_case known_sequences[] = {
-    {"[A", 72},    {"OA", 72},    {"[1;5A", 72}, {"[B", 80},   {"OB", 80},   {"[C", 77},
-    {"OC", 77},    {"[D", 75},    {"OD", 75},    {"[H", 71},   {"OH", 71},   {"[1~", 71},
-    {"[7~", 71},   {"[F", 79},    {"OF", 79},    {"[4~", 79},  {"[8~", 79},  {"[2~", 82},
-    {"[3~", 83},   {"[3;5~", 83}, {"[5~", 73},   {"[6~", 81},  {"OP", 59},   {"[[A", 59},
-    {"[11~", 59},  {"[1;2P", 59}, {"OQ", 60},    {"OR", 61},   {"OS", 62},   {"[15~", 63},
-    {"[[E", 63},   {"[17~", 64},  {"[18~", 65},  {"[19~", 66}, {"[20~", 67}, {"[21~", 68},
-    {"[23~", 133}, {"[24~", 134}, {"n", 0x31},   {"N", 0x31},  {"q", 0x10},  {"m", 0x32},
-    {"a", 0x1E},   {"F", 0x21},   {"b", 0x30},   {"e", 0x12},
+const std::vector<pc_key_forms> pc_keyboard = {
+    {"Up", {"\x1b[A", "\x1bOA"}, {0, 72}},
+    {"Down", {"\x1b[B", "\x1bOB"}, {0, 80}},
+    {"Right", {"\x1b[C", "\x1bOC"}, {0, 77}},
+    {"Left", {"\x1b[D", "\x1bOD"}, {0, 75}},
+    {"Home", {"\x1b[H", "\x1bOH", "\x1b[1~", "\x1b[7~"}, {0, 71}},
+    {"End", {"\x1b[F", "\x1bOF", "\x1b[4~", "\x1b[8~"}, {0, 79}},
+    {"Ins", {"\x1b[2~"}, {0, 82}},
+    {"Del", {"\x1b[3~"}, {0, 83}},
+    {"PgUp", {"\x1b[5~"}, {0, 73}},
+    {"PgDn", {"\x1b[6~"}, {0, 81}},
+    {"F1", {"\x1bOP", "\x1b[P", "\x1b[11~", "\x1b[[A"}, {0, 59}},
+    {"F2", {"\x1bOQ", "\x1b[Q", "\x1b[12~", "\x1b[[B"}, {0, 60}},
+    {"F3", {"\x1bOR", "\x1b[R", "\x1b[13~", "\x1b[[C"}, {0, 61}},
+    {"F4", {"\x1bOS", "\x1b[S", "\x1b[14~", "\x1b[[D"}, {0, 62}},
+    {"F5", {"\x1b[15~", "\x1b[[E"}, {0, 63}},
+    {"F6", {"\x1b[17~"}, {0, 64}},
+    {"F7", {"\x1b[18~"}, {0, 65}},
+    {"F8", {"\x1b[19~"}, {0, 66}},
+    {"F9", {"\x1b[20~"}, {0, 67}},
+    {"F10", {"\x1b[21~"}, {0, 68}},
+    {"F11", {"\x1b[23~"}, {0, 133}},
+    {"F12", {"\x1b[24~"}, {0, 134}},
+    {"Alt+Q", {"\x1bq"}, {0, 16}},  {"Alt+W", {"\x1bw"}, {0, 17}},
+    {"Alt+E", {"\x1b" "e"}, {0, 18}},  {"Alt+R", {"\x1br"}, {0, 19}},
+    {"Alt+T", {"\x1bt"}, {0, 20}},  {"Alt+Y", {"\x1by"}, {0, 21}},
+    {"Alt+U", {"\x1bu"}, {0, 22}},  {"Alt+I", {"\x1bi"}, {0, 23}},
+    {"Alt+O", {"\x1bo"}, {0, 24}},  {"Alt+P", {"\x1bp"}, {0, 25}},
+    {"Alt+A", {"\x1b" "a"}, {0, 30}},  {"Alt+S", {"\x1bs"}, {0, 31}},
+    {"Alt+D", {"\x1b" "d"}, {0, 32}},  {"Alt+F", {"\x1b" "f"}, {0, 33}},
+    {"Alt+G", {"\x1bg"}, {0, 34}},  {"Alt+H", {"\x1bh"}, {0, 35}},
+    {"Alt+J", {"\x1bj"}, {0, 36}},  {"Alt+K", {"\x1bk"}, {0, 37}},
+    {"Alt+L", {"\x1bl"}, {0, 38}},  {"Alt+Z", {"\x1bz"}, {0, 44}},
+    {"Alt+X", {"\x1bx"}, {0, 45}},  {"Alt+C", {"\x1b" "c"}, {0, 46}},
+    {"Alt+V", {"\x1bv"}, {0, 47}},  {"Alt+B", {"\x1b" "b"}, {0, 48}},
+    {"Alt+N", {"\x1bn"}, {0, 49}},  {"Alt+M", {"\x1bm"}, {0, 50}},
+    {"Alt+1", {"\x1b" "1"}, {0, 120}}, {"Alt+2", {"\x1b" "2"}, {0, 121}},
+    {"Alt+3", {"\x1b" "3"}, {0, 122}}, {"Alt+4", {"\x1b" "4"}, {0, 123}},
+    {"Alt+5", {"\x1b" "5"}, {0, 124}}, {"Alt+6", {"\x1b" "6"}, {0, 125}},
+    {"Alt+7", {"\x1b" "7"}, {0, 126}}, {"Alt+8", {"\x1b" "8"}, {0, 127}},
+    {"Alt+9", {"\x1b" "9"}, {0, 128}}, {"Alt+0", {"\x1b" "0"}, {0, 129}},
+    {"Alt+-", {"\x1b-"}, {0, 130}},    {"Alt+=", {"\x1b="}, {0, 131}},
+    {"Alt+[", {"\x1b["}, {0, 26}},     {"Alt+]", {"\x1b]"}, {0, 27}},
+    {"Alt+;", {"\x1b;"}, {0, 39}},     {"Alt+'", {"\x1b'"}, {0, 40}},
+    {"Alt+`", {"\x1b`"}, {0, 41}},     {"Alt+\\", {"\x1b\\"}, {0, 43}},
+    {"Alt+,", {"\x1b,"}, {0, 51}},     {"Alt+.", {"\x1b."}, {0, 52}},
+    {"Alt+/", {"\x1b/"}, {0, 53}},
+    {"Alt+Enter", {"\x1b\r", "\x1b\n"}, {0, 28}},
+    {"Alt+Backspace", {"\x1b\x7f", "\x1b\b"}, {0, 14}},
+    {"Alt+Tab", {"\x1b\t"}, {0, 165}},
+    {"Shift+Tab", {"\x1b[Z"}, {0, 15}},
+    {"Ctrl+2", {std::string(1, '\0')}, {0, 3}},
+    {"Backspace", {"\x7f"}, {8}},
+    {"Enter as LF", {"\n"}, {13}},
 };
 
-TEST(EscapeSequences, KnownKeysGiveZeroAndTheirScanCode) {
-    for (const sequence_case& c : known_sequences) {
-        EXPECT_EQ(con::escape_sequence_progress(c.after_esc), con::sequence_progress::complete)
-            << c.after_esc;
-        con::key_codes k{};
-        ASSERT_TRUE(con::escape_key(c.after_esc, k)) << c.after_esc;
-        EXPECT_EQ(codes(k), (std::vector<int>{0, c.scan})) << c.after_esc;
+// The keys a terminal form gives, read the way a terminal's bytes are.
+std::vector<int> keys_for(const std::string& form) {
+    if (form.size() > 1 && form[0] == '\x1b') return codes(con::escape_key(form.substr(1)));
+    return codes(con::byte_key(static_cast<unsigned char>(form[0])));
+}
+
+TEST(KeyTable, EveryFormGivesItsPcCodes) {
+    for (const pc_key_forms& k : pc_keyboard)
+        for (const std::string& form : k.forms) EXPECT_EQ(keys_for(form), k.codes) << k.name;
+}
+
+TEST(KeyTable, HoldsNoFormThatThePcKeyboardTableLacks) {
+    std::size_t count = 0;
+    const con::terminal_key* table = con::terminal_key_table(count);
+    std::size_t forms = 0;
+    for (const pc_key_forms& k : pc_keyboard) forms += k.forms.size();
+    EXPECT_EQ(count, forms);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string input(table[i].input);
+        bool listed = false;
+        for (const pc_key_forms& k : pc_keyboard)
+            for (const std::string& form : k.forms)
+                if (form == input) listed = codes(table[i].key) == k.codes;
+        EXPECT_TRUE(listed) << "table entry " << i;
     }
 }
 
-TEST(EscapeSequences, UnknownSequencesNameNoKey) {
-    for (const char* s : {"[Z", "[200~", "[99~", "[?1h", "[E", "OM", "1", "[", "[[", "#"}) {
-        con::key_codes k{};
-        EXPECT_FALSE(con::escape_key(s, k)) << s;
-    }
+TEST(EscapeSequences, ModifiersAreDroppedFromCursorAndFunctionKeys) {
+    struct {
+        const char* after_esc;
+        int scan;
+    } cases[] = {{"[1;5A", 72}, {"[1;2B", 80}, {"[3;5~", 83}, {"[1;2P", 59}, {"[5;3~", 73},
+                 {"N", 0x31},   {"F", 0x21},   {"[1;2Z", 15}};
+    for (const auto& c : cases)
+        EXPECT_EQ(codes(con::escape_key(c.after_esc)), (std::vector<int>{0, c.scan}))
+            << c.after_esc;
+}
+
+TEST(EscapeSequences, EveryOtherSequenceIsOneUnknownExtendedKey) {
+    for (const char* s : {"[200~", "[99~", "[25~", "[?1h", "[E", "OM", "#", "[1;", "\x01", "\xe9"})
+        EXPECT_EQ(codes(con::escape_key(s)), (std::vector<int>{0, con::unknown_scan})) << s;
 }
 
 TEST(EscapeSequences, ProgressWaitsForTheFinalByte) {
     for (const char* s : {"", "[", "[1", "[1;", "[1;5", "O", "O5", "[["})
         EXPECT_EQ(con::escape_sequence_progress(s), con::sequence_progress::incomplete) << s;
+    for (const char* s : {"[A", "[1;5A", "[200~", "OP", "[[A", "n", "1", "\r"})
+        EXPECT_EQ(con::escape_sequence_progress(s), con::sequence_progress::complete) << s;
 }
 
 TEST(SingleBytes, MapToPcCodes) {
@@ -97,16 +174,33 @@ protected:
     con::tty::key_reader reader{-1, true};
 };
 
-TEST_F(TerminalBytes, SequencesArriveAsKeysAndUnknownOnesAreDroppedWhole) {
+TEST_F(TerminalBytes, EverySequenceArrivesAsOneKey) {
     reader.fd = fds[0];
-    send("\x1b[A\x1b[1;5B\x1b[200~x\x1b\x1b[4~\x1bN\xc3\xa9\x7f\r");
+    send("\x1b[A\x1b[1;5B\x1b[200~x\x1b\x1b[4~\x1bN\xc3\xa9\x1b\xc3\xa9\x7f\x1b[Z\r");
     using v = std::vector<int>;
-    EXPECT_EQ(
-        keys_until_empty(),
-        (std::vector<v>{{0, 72}, {0, 80}, {'x'}, {27}, {0, 79}, {0, 0x31}, {0x82}, {8}, {13}}));
+    const int unknown = con::unknown_scan;
+    EXPECT_EQ(keys_until_empty(),
+              (std::vector<v>{{0, 72}, {0, 80}, {0, unknown}, {'x'}, {27}, {0, 79}, {0, 0x31},
+                              {0x82}, {0, unknown}, {8}, {0, 15}, {13}}));
 }
 
-TEST_F(TerminalBytes, ALoneEscIsTheEscKeyWithinAShortWait) {
+TEST_F(TerminalBytes, ASequenceWhoseBytesArriveApartIsStillOneKey) {
+    reader.fd = fds[0];
+    std::thread terminal([this] {
+        send("\x1b");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        send("[");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        send("A");
+    });
+    con::key_codes k{};
+    ASSERT_EQ(con::tty::read_key(reader, true, k), con::tty::event::key);
+    terminal.join();
+    EXPECT_EQ(codes(k), (std::vector<int>{0, 72}));
+    EXPECT_TRUE(keys_until_empty().empty());
+}
+
+TEST_F(TerminalBytes, ALoneEscIsTheEscKeyAfterAShortWait) {
     reader.fd = fds[0];
     send("\x1b");
     long long start = con::tty::now_ms();
@@ -114,7 +208,7 @@ TEST_F(TerminalBytes, ALoneEscIsTheEscKeyWithinAShortWait) {
     ASSERT_EQ(con::tty::read_key(reader, true, k), con::tty::event::key);
     long long took = con::tty::now_ms() - start;
     EXPECT_EQ(codes(k), std::vector<int>{27});
-    EXPECT_GE(took, con::tty::escape_timeout_ms - 5);
+    EXPECT_GE(took, 10);  // long enough for a sequence's next byte
     EXPECT_LT(took, 500);
 }
 

@@ -67,11 +67,20 @@ tm kill-session -t e2e
 gone() { [ ! -e "/proc/$pid" ]; }
 check "program ends when its terminal closes" poll 5 gone
 
-# --- A small terminal: a message, then the worksheet once it is large enough.
+# --- A small terminal: a whole message, keys dropped, the worksheet as it was once large enough.
 start 60 20
-check "small terminal names both sizes" poll 10 shows "needs a terminal of 80x25; this one is 60x20"
+check "small terminal names both sizes" poll 10 shows "QUADFIX needs a terminal of 80x25; this one is 60x20."
+tm send-keys -t e2e Q y Down
+check "the program reads the keys at 60x20" poll 5 input_read
+check "Q then Y at 60x20 does not quit" [ ! -f "$work/status" ]
 tm resize-window -t e2e -x 100 -y 30
 check "worksheet after resize" poll 10 shows "PRESS ↑↓ to Select"
+check "no quit question, map 1 still selected" row_shows 9 $'|\e[30m\e[47m<1>'
+tm resize-window -t e2e -x 40 -y 10
+message_whole() { shows "QUADFIX needs a terminal of 80x25; this" && shows "one is 40x10." && shows "worksheet."; }
+check "the message is whole at 40x10" poll 10 message_whole
+tm resize-window -t e2e -x 80 -y 25
+poll 10 shows "PRESS ↑↓ to Select"
 tm send-keys -t e2e q y
 poll 5 finished
 
@@ -82,6 +91,87 @@ if locale -a 2>/dev/null | grep -qi '^de_DE.utf-\?8$'; then
     tm send-keys -t e2e q y
     poll 5 finished
 fi
+
+# --- Ctrl+\, Ctrl+S and Ctrl+Q are keys: the bell, no signal, no frozen screen.
+start_worksheet 80 25
+check "the start-up bell rings on the terminal" bells_are 1
+check "Ctrl+\\ rings the bell" keys_ringing 1 'C-\'
+check "Ctrl+S rings the bell" keys_ringing 1 C-s
+tm send-keys -t e2e Down
+check "the screen is not frozen after Ctrl+S" poll 5 row_shows 8 $'|\e[30m\e[47m<2>'
+check "Ctrl+Q rings the bell" keys_ringing 1 C-q
+check "Shift+Tab rings the bell" keys_ringing 1 BTab
+tm send-keys -t e2e M
+poll 5 shows "PRESS Map # 1..6:"
+check "Shift+Tab answers the map prompt with the bell" keys_ringing 1 BTab
+check "and the command line comes back" poll 5 shows "<Esc/Q>uit < >"
+check "the program still runs" [ ! -f "$work/status" ]
+
+# --- Ctrl+L repaints what another program wrote over the worksheet.
+printf '\033[5;5HGARBAGE' >"$(tm display -p -t e2e '#{pane_tty}')"
+check "a write from outside shows" poll 5 shows GARBAGE
+tm send-keys -t e2e C-l
+garbage_gone() { ! shows GARBAGE && shows "<2>  7.5'"; }
+check "Ctrl+L repaints the worksheet" poll 5 garbage_gone
+check "Ctrl+L is no key: no bell" bells_are 7
+tm send-keys -t e2e q y
+check "quit after Ctrl+L" poll 5 finished
+
+# --- Every ending signal gives the terminal back first.
+for signal in QUIT USR1 ALRM PIPE; do
+    start_worksheet 80 25
+    kill -"$signal" "$(program_pid)"
+    check "SIG$signal ends the program" poll 5 finished
+    check "SIG$signal exit status 128 + its number" status_is $((128 + $(kill -l "$signal")))
+    check "terminal restored after SIG$signal" poll 5 terminal_restored
+done
+
+# A fault's signal gives the terminal back too, then takes its course (the
+# status is the sanitizer's when there is one, so it is not checked).
+for signal in SEGV ABRT; do
+    start_worksheet 80 25
+    kill -"$signal" "$(program_pid)"
+    check "SIG$signal ends the program" poll 10 finished
+    check "terminal restored after SIG$signal" poll 5 terminal_restored
+done
+
+# --- Terminals that cannot address the cursor are refused without a write.
+for term in dumb no-such-terminal; do
+    start 80 25 TERM="$term"
+    check "TERM=$term refused" poll 10 finished
+    check "TERM=$term exit status 2" status_is 2
+    only_the_message() { [ "$(screen | grep -v '^$' | head -1)" = "quadfix: $1" ]; }
+done
+start 80 25 TERM=dumb
+poll 10 finished
+check "TERM=dumb: one line naming TERM" only_the_message "terminal type 'dumb' cannot move the cursor"
+
+# --- LINES and COLUMNS do not override the terminal's size.
+start 80 25 LINES=24 COLUMNS=70
+check "LINES=24 in an 80x25 terminal still shows the worksheet" poll 10 shows "<Esc/Q>uit < >"
+tm send-keys -t e2e q y
+poll 5 finished
+
+# --- The worksheet centred in a larger terminal.
+start 100 30
+poll 10 shows "<Esc/Q>uit < >"
+title_at_row_3_col_11() { screen | sed -n 3p | grep -q '^          QUADFIX.EXE'; }
+check "in 100x30 the title starts at row 3, column 11" title_at_row_3_col_11
+tm send-keys -t e2e q y
+poll 5 finished
+
+# --- Without UTF-8 and without colours.
+start 80 25 LANG=C LC_ALL=C
+check "LANG=C shows the worksheet" poll 10 shows "to Select <M>ap <S>E CORNR"
+lines_drawn() { screen | sed -n 3p | grep -q -- '+-------------- Maps --------------+'; }
+check "LANG=C shows the boxes" lines_drawn
+tm send-keys -t e2e q y
+poll 5 finished
+start 80 25 TERM=vt100
+check "TERM=vt100 shows the worksheet" poll 10 shows "<Esc/Q>uit < >"
+check "TERM=vt100 shows the title in reverse video" row_shows 1 $'\e[7mQUADFIX.EXE'
+tm send-keys -t e2e q y
+poll 5 finished
 
 # --- Not a terminal.
 "$bin" </dev/null >"$work/out" 2>"$work/err"

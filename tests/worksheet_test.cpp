@@ -99,10 +99,17 @@ TEST_F(Worksheet, ArrowsMoveTheHighlightAndWrap) {
 }
 
 TEST_F(Worksheet, MapByNumberTakesTheDigitsOneToSeven) {
+    for (int n = 1; n <= 7; ++n) {
+        keys = con::scripted();
+        keys.press({pc_key('M'), pc_key(static_cast<unsigned char>('0' + n))});
+        run();
+        EXPECT_EQ(highlighted_maps(), std::vector<int>{n});
+        EXPECT_EQ(keys.bells(), 2) << n;
+    }
+    keys = con::scripted();
     keys.press("m7");
     run();
     EXPECT_EQ(highlighted_maps(), std::vector<int>{7});
-    EXPECT_EQ(keys.bells(), 2);
 }
 
 TEST_F(Worksheet, MapByNumberRejectsEveryOtherKeyWithTheBell) {
@@ -126,11 +133,16 @@ TEST_F(Worksheet, MapByNumberWithAnArrowDiscardsItsScanCode) {
 }
 
 TEST_F(Worksheet, MapPromptEchoesTheKeyAfterIt) {
-    keys.press("M");
+    keys.press("M9");
     run();
-    EXPECT_EQ(test::text(25, 1, 18), "PRESS Map # 1..6: ");
-    EXPECT_EQ(test::attrs(25, 1, 18), std::string(17, 'R') + "P");
-    EXPECT_EQ(con::wherex(), 19);
+    // The bell for the refused digit rings with the echo on the screen.
+    const unsigned char* shown = keys.shown_at_last_bell();
+    std::string line;
+    for (int col = 1; col <= 19; ++col) line += static_cast<char>(shown[con::cell_offset(col, 25)]);
+    EXPECT_EQ(line, "PRESS Map # 1..6: 9");
+    EXPECT_EQ(shown[con::cell_offset(17, 25) + 1], 0x70);
+    EXPECT_EQ(shown[con::cell_offset(19, 25) + 1], 0x07);
+    EXPECT_EQ(keys.bells(), 3);
 }
 
 TEST_F(Worksheet, BannerHoldsThreeSecondsAndDropsKeysTypedMeanwhile) {
