@@ -1,5 +1,4 @@
-// FIND and map size: a measured point's position and the map's size on
-// paper, and what the worksheet shows of them.
+// FIND and map size: a measured point's position and the map's size on paper.
 #include "geometry/find.h"
 
 #include <gtest/gtest.h>
@@ -7,15 +6,9 @@
 #include <cfloat>
 #include <cstring>
 #include <limits>
-#include <string>
 
-#include "console/scripted.h"
 #include "geometry/map_params.h"
 #include "geometry/map_size.h"
-#include "screen_text.h"
-#include "shell/quadfix.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
 
 namespace {
 
@@ -132,75 +125,6 @@ TEST(MapDimensions, BlanksWithoutACornerNorthAndWestOrWithoutASize) {
         EXPECT_FALSE(r.shown) << c[0] << " " << c[1];
         EXPECT_STREQ(r.text, "            ") << c[0] << " " << c[1];
     }
-}
-
-// The worksheet as start-up leaves it, with the values of a fresh run.
-class FindOnTheWorksheet : public ::testing::Test {
-protected:
-    void SetUp() override {
-        se_corner = map;
-        se_lat = se_lng = loc_lat = loc_lng = x_lng = y_lat = 0;
-        con::attach(keys);
-        try {
-            quadfix();
-        } catch (const con::session_ended&) {
-        }
-    }
-    static void change_map(int n) {
-        undo_map(map_no);
-        map_no = n;
-        do_map(n);
-        full_redraw();
-    }
-    static std::string location_box() { return test::text(4, 47, 65) + test::text(5, 47, 65); }
-    con::scripted keys;
-};
-
-TEST_F(FindOnTheWorksheet, PointGoesIntoTheReverseLocationFields) {
-    find_loc(19.26, 28.82, 34.125, 118.25);
-    EXPECT_EQ(location_box(), "| lat N  34 10 00 || lng W 118 19 30 |");
-    EXPECT_EQ(test::attrs(4, 55, 63) + test::attrs(5, 55, 63), std::string(18, 'R'));
-    EXPECT_EQ(keys.bells(), 1);  // start-up's
-}
-
-TEST_F(FindOnTheWorksheet, NoPointFillsBothFields) {
-    find_loc(10, 10, 95, 118.25);
-    EXPECT_EQ(location_box(), "| lat N  NO POINT || lng W  NO POINT |");
-}
-
-TEST_F(FindOnTheWorksheet, AMapChangeBringsBackWhatTheLastRefreshSaw) {
-    find_loc(11.55, 9.61, 34.125, 118.25);
-    template_refresh();  // as a later prompt does
-    find_loc(19.26, 28.82, 34.125, 118.25);
-    change_map(2);
-    EXPECT_EQ(location_box(), "| lat N  34 09 00 || lng W 118 16 30 |");
-}
-
-TEST_F(FindOnTheWorksheet, MapSizeGoesUnderTheHeadingInTheNormalAttribute) {
-    map_size(34.125, 118.25);
-    EXPECT_EQ(test::text(4, 1, 36) + test::text(5, 1, 36),
-              "|      lng x lat     in/mi         |"
-              "| #  48.01  57.77    scale    tick |");
-    EXPECT_EQ(test::attrs(5, 1, 36), std::string(36, 'N'));
-    change_map(2);
-    EXPECT_EQ(test::text(5, 1, 36), "| #       size       scale    tick |");
-}
-
-TEST_F(FindOnTheWorksheet, MapSizeIgnoresTheCornerKind) {
-    se_corner = nearst_tick;
-    map_size(34.125, 118.25);
-    EXPECT_EQ(test::text(5, 6, 17), "48.01  57.77");
-}
-
-TEST_F(FindOnTheWorksheet, MapSizeOfThirteenCharactersRunsToColumn18) {
-    map_no = 5;
-    map_size(20, 118);
-    EXPECT_EQ(test::text(5, 1, 36), "| #  104.48  55.35   scale    tick |");
-}
-
-TEST_F(FindOnTheWorksheet, MapSizeWithoutACornerBlanksTheField) {
-    map_size(0, 118.25);
-    EXPECT_EQ(test::text(5, 1, 36), "| #                  scale    tick |");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// PLOT: the distances for a location, and what the worksheet shows of them.
+// PLOT: the distances for a location; and what the worksheet shows of the
+// results of PLOT, FIND and map size.
 #include "geometry/plot.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 
 #include "console/scripted.h"
 #include "entry/angle.h"
+#include "geometry/find.h"
 #include "geometry/map_params.h"
+#include "geometry/map_size.h"
 #include "screen_text.h"
 #include "shell/quadfix.h"
 #include "shell/state.h"
@@ -93,7 +96,7 @@ TEST(PlotDistances, NothingIsOnAMapThatHasNoSizeOrIsNoNumber) {
 }
 
 // The worksheet as start-up leaves it, with the values of a fresh run.
-class PlotOnTheWorksheet : public ::testing::Test {
+class ResultsOnTheWorksheet : public ::testing::Test {
 protected:
     void SetUp() override {
         se_corner = map;
@@ -112,10 +115,11 @@ protected:
     }
     static std::string up_field() { return test::text(13, 53, 57); }
     static std::string over_field() { return test::text(17, 63, 67); }
+    static std::string location_box() { return test::text(4, 47, 65) + test::text(5, 47, 65); }
     con::scripted keys;
 };
 
-TEST_F(PlotOnTheWorksheet, DistancesGoIntoTheReverseFields) {
+TEST_F(ResultsOnTheWorksheet, DistancesGoIntoTheReverseFields) {
     plot_loc(decdeg(341000), decdeg(1181930), 34.125, 118.25);
     EXPECT_EQ(test::text(13, 48, 60), "UP < 19.26 cm");
     EXPECT_EQ(test::text(17, 56, 70), "OVER < 28.82 cm");
@@ -125,7 +129,7 @@ TEST_F(PlotOnTheWorksheet, DistancesGoIntoTheReverseFields) {
     EXPECT_EQ(keys.clock_ms(), 0);
 }
 
-TEST_F(PlotOnTheWorksheet, SixCharactersTakeTheCellBeforeTheUnit) {
+TEST_F(ResultsOnTheWorksheet, SixCharactersTakeTheCellBeforeTheUnit) {
     map_no = 5;
     plot_loc(20, 119, 20, 118);
     EXPECT_EQ(test::text(17, 63, 70), "104.65cm");
@@ -146,7 +150,7 @@ std::string shown_attrs(const unsigned char* image, int row, int from, int to) {
     return s;
 }
 
-TEST_F(PlotOnTheWorksheet, OffTheMapHoldsTheMessageThreeSecondsThenErasesIt) {
+TEST_F(ResultsOnTheWorksheet, OffTheMapHoldsTheMessageThreeSecondsThenErasesIt) {
     plot_loc(decdeg(341000), decdeg(1181930), 34.125, 118.25);
     plot_loc(decdeg(341600), decdeg(1181930), 34.125, 118.25);
     EXPECT_EQ(keys.bells(), 2);
@@ -164,21 +168,21 @@ TEST_F(PlotOnTheWorksheet, OffTheMapHoldsTheMessageThreeSecondsThenErasesIt) {
     EXPECT_EQ(con::current_attr(), 0x07);
 }
 
-TEST_F(PlotOnTheWorksheet, AfterTheMessageAMapChangeShowsAReverseBar) {
+TEST_F(ResultsOnTheWorksheet, AfterTheMessageAMapChangeShowsAReverseBar) {
     plot_loc(0, 0, 34.125, 118.25);
     change_map(2);
     EXPECT_EQ(test::text(23, 1, 48), std::string(48, ' '));
     EXPECT_EQ(test::attrs(23, 1, 48), "NNNN" + std::string(32, 'R') + std::string(12, 'N'));
 }
 
-TEST_F(PlotOnTheWorksheet, TemplateRefreshTakesTheBarBack) {
+TEST_F(ResultsOnTheWorksheet, TemplateRefreshTakesTheBarBack) {
     plot_loc(0, 0, 34.125, 118.25);
     template_refresh();
     change_map(2);
     EXPECT_EQ(test::attrs(23, 1, 48), std::string(48, 'N'));
 }
 
-TEST_F(PlotOnTheWorksheet, AMapChangeBringsBackWhatTheLastRefreshSaw) {
+TEST_F(ResultsOnTheWorksheet, AMapChangeBringsBackTheDistancesTheLastRefreshSaw) {
     plot_loc(decdeg(341100), decdeg(1181800), 34.125, 118.25);
     template_refresh();  // as a later location prompt does
     plot_loc(decdeg(341000), decdeg(1181930), 34.125, 118.25);
@@ -186,6 +190,53 @@ TEST_F(PlotOnTheWorksheet, AMapChangeBringsBackWhatTheLastRefreshSaw) {
     change_map(3);
     EXPECT_EQ(up_field(), "26.96");
     EXPECT_EQ(over_field(), "19.21");
+}
+
+TEST_F(ResultsOnTheWorksheet, PointGoesIntoTheReverseLocationFields) {
+    find_loc(19.26, 28.82, 34.125, 118.25);
+    EXPECT_EQ(location_box(), "| lat N  34 10 00 || lng W 118 19 30 |");
+    EXPECT_EQ(test::attrs(4, 55, 63) + test::attrs(5, 55, 63), std::string(18, 'R'));
+    EXPECT_EQ(keys.bells(), 1);  // start-up's
+}
+
+TEST_F(ResultsOnTheWorksheet, NoPointFillsBothFields) {
+    find_loc(10, 10, 95, 118.25);
+    EXPECT_EQ(location_box(), "| lat N  NO POINT || lng W  NO POINT |");
+}
+
+TEST_F(ResultsOnTheWorksheet, AMapChangeBringsBackThePointTheLastRefreshSaw) {
+    find_loc(11.55, 9.61, 34.125, 118.25);
+    template_refresh();  // as a later prompt does
+    find_loc(19.26, 28.82, 34.125, 118.25);
+    change_map(2);
+    EXPECT_EQ(location_box(), "| lat N  34 09 00 || lng W 118 16 30 |");
+}
+
+TEST_F(ResultsOnTheWorksheet, MapSizeGoesUnderTheHeadingInTheNormalAttribute) {
+    map_size(34.125, 118.25);
+    EXPECT_EQ(test::text(4, 1, 36) + test::text(5, 1, 36),
+              "|      lng x lat     in/mi         |"
+              "| #  48.01  57.77    scale    tick |");
+    EXPECT_EQ(test::attrs(5, 1, 36), std::string(36, 'N'));
+    change_map(2);
+    EXPECT_EQ(test::text(5, 1, 36), "| #       size       scale    tick |");
+}
+
+TEST_F(ResultsOnTheWorksheet, MapSizeIgnoresTheCornerKind) {
+    se_corner = nearst_tick;
+    map_size(34.125, 118.25);
+    EXPECT_EQ(test::text(5, 6, 17), "48.01  57.77");
+}
+
+TEST_F(ResultsOnTheWorksheet, MapSizeOfThirteenCharactersRunsToColumn18) {
+    map_no = 5;
+    map_size(20, 118);
+    EXPECT_EQ(test::text(5, 1, 36), "| #  104.48  55.35   scale    tick |");
+}
+
+TEST_F(ResultsOnTheWorksheet, MapSizeWithoutACornerBlanksTheField) {
+    map_size(0, 118.25);
+    EXPECT_EQ(test::text(5, 1, 36), "| #                  scale    tick |");
 }
 
 }  // namespace
