@@ -34,7 +34,7 @@ const info_page map_info[info_pages] = {
     {
         // Page 2: operation and commands.
         "PROGRAM OPERATION:                                                              ",
-        "  QUADFIX works on this one worksheet screen. Select the map you are using and  ",
+        "  QUADFIX works on one worksheet screen. Select the map you are using and       ",
         "  enter the latitude and longitude of the SE reference corner (the map's corner ",
         "  or a tick). Then measure west (OVER) and north (UP) from that corner to FIND a",
         "  location, or enter a location's latitude and longitude to PLOT it on the map. ",
@@ -95,8 +95,8 @@ const info_page map_info[info_pages] = {
         "  60 seconds. A second of latitude is about 31 metres (101 feet) on the ground. ",
         "                                                                                ",
         "  Latitude is counted from 0 degrees at the equator to 90 degrees at the poles, ",
-        "  positive north of the equator and negative south of it. Parallels keep the    ",
-        "  same distance apart everywhere.                                               ",
+        "  positive north of the equator and negative south of it. Parallels stay nearly ",
+        "  the same distance apart: a degree of latitude is 110.6 to 111.7 km.           ",
         "                                                                                ",
         "  Longitude is counted from 0 at the prime meridian, the one through Greenwich, ",
         "  England, to 180 degrees each way: positive to the west, negative to the east. ",
@@ -164,6 +164,6 @@ const info_page map_info[info_pages] = {
         "  mm, so use the largest scale you can get, a sharp pencil and good light.      ",
         "  With care, the one-second accuracy that the FCC requires can be reached.      ",
         "  Check a result by running it the other way: PLOT the coordinates that FIND    ",
-        "  gave you, and the distances shown should be the ones you measured.            ",
+        "  gave you, and the distances shown should match yours to within a millimetre.  ",
     },
 };
