@@ -26,19 +26,22 @@ check "End shows page 6" poll 5 on_page 6 "WAYS OF FINDING COORDINATE LOCATIONS:
 tm send-keys -t e2e Home
 check "Home shows page 1" poll 5 on_page 1 "ABOUT THE PROGRAM:"
 
-# The forms of Home and End that terminals and their modes send.
-for form in '[H' 'OH' '[1~' '[7~'; do
+# The forms of Home and End that terminals and their modes send, each from page 3.
+while read -r key form pg heading; do
     tm send-keys -t e2e 3
     poll 5 on_page 3 "ON TOPOGRAPHIC MAPS:"
     tm send-keys -t e2e -l $'\e'"$form"
-    check "Home as ESC $form shows page 1" poll 5 on_page 1 "ABOUT THE PROGRAM:"
-done
-for form in '[F' 'OF' '[4~' '[8~'; do
-    tm send-keys -t e2e 3
-    poll 5 on_page 3 "ON TOPOGRAPHIC MAPS:"
-    tm send-keys -t e2e -l $'\e'"$form"
-    check "End as ESC $form shows page 6" poll 5 on_page 6 "WAYS OF FINDING COORDINATE LOCATIONS:"
-done
+    check "$key as ESC $form shows page $pg" poll 5 on_page "$pg" "$heading"
+done <<'FORMS'
+Home [H  1 ABOUT THE PROGRAM:
+Home OH  1 ABOUT THE PROGRAM:
+Home [1~ 1 ABOUT THE PROGRAM:
+Home [7~ 1 ABOUT THE PROGRAM:
+End  [F  6 WAYS OF FINDING COORDINATE LOCATIONS:
+End  OF  6 WAYS OF FINDING COORDINATE LOCATIONS:
+End  [4~ 6 WAYS OF FINDING COORDINATE LOCATIONS:
+End  [8~ 6 WAYS OF FINDING COORDINATE LOCATIONS:
+FORMS
 
 tm send-keys -t e2e Escape
 check "Esc brings the worksheet back whole, colours and cursor included" poll 5 worksheet_whole
