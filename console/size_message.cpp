@@ -27,8 +27,8 @@ std::vector<std::string> wrap_words(const std::string& text, int width) {
 
 std::vector<std::string> size_message(int width, int height) {
     std::ostringstream first;
-    first << "QUADFIX needs a terminal of " << screen_cols << 'x' << screen_rows
-          << "; this one is " << width << 'x' << height << '.';
+    first << "QUADFIX needs a terminal of " << screen_cols << 'x' << screen_rows << "; this one is "
+          << width << 'x' << height << '.';
     std::vector<std::string> lines = wrap_words(first.str(), width);
     for (const std::string& line :
          wrap_words("Make the window larger to see the worksheet.", width))

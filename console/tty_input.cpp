@@ -23,9 +23,9 @@ volatile sig_atomic_t continue_seen = 0;
 // Signals that end the program by default and can come at any time: each is
 // turned into an orderly end, so the terminal is given back first. The
 // real-time signals join them at run time.
-constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,   SIGUSR1, SIGUSR2,
-                                  SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,   SIGXCPU, SIGXFSZ,
-                                  SIGIO,   SIGPWR,  SIGSTKFLT, SIGWINCH,  SIGTSTP, SIGCONT};
+constexpr int ending_signals[] = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT,  SIGUSR1, SIGUSR2,
+                                  SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,  SIGXCPU, SIGXFSZ,
+                                  SIGIO,   SIGPWR,  SIGSTKFLT, SIGWINCH, SIGTSTP, SIGCONT};
 // Signals of a fault in the program itself: the terminal is given back from
 // within the handler, and the signal then takes its course.
 constexpr int fault_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};

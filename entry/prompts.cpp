@@ -1,8 +1,15 @@
 #include "entry/prompts.h"
 
+#include <cctype>
 #include <cstddef>
 
 #include "console/console.h"
+#include "console/get_kybrd.h"
+#include "console/screen.h"
+#include "entry/angle.h"
+#include "geometry/map_params.h"
+#include "shell/state.h"
+#include "shell/worksheet.h"
 
 namespace {
 
@@ -22,12 +29,123 @@ void write_fields(const field_text (&fields)[n]) {
     }
 }
 
+// One value typed on the command line: its prompt, its entry text and the
+// field on the worksheet that shows it.
+struct entry_field {
+    const char* prompt;
+    char* text;
+    int limit;
+    double* value;
+    int col, row;
+};
+
+constexpr int lat_limit = 8;
+constexpr int lng_limit = 9;
+constexpr int dist_limit = 5;
+
+const entry_field se_fields[] = {
+    {"ENTER SE Corner Latitude DDMMSS or DD MM SS:", se_lats, lat_limit, &se_lat, 64, 22},
+    {"ENTER SE Corner Longitude DDMMSS or DD MM SS:", se_lngs, lng_limit, &se_lng, 64, 23},
+};
+const entry_field loc_fields[] = {
+    {"ENTER LOCATION Latitude DDMMSS or DD MM SS:", loc_lats, lat_limit, &loc_lat, 55, 4},
+    {"ENTER SE LOCATION Longitude DDMMSS or DD MM SS:", loc_lngs, lng_limit, &loc_lng, 55, 5},
+};
+
+// The OVER distance first, then the UP distance, each with its largest value.
+struct distance_field {
+    entry_field entry;
+    double largest;
+};
+const distance_field dist_fields[] = {
+    {{"ENTER OVER distance <##.##> in cm:", x_lngs, dist_limit, &x_lng, 63, 17}, 99.9},
+    {{"ENTER UP distance <##.##> in cm:", y_lats, dist_limit, &y_lat, 53, 13}, 99.99},
+};
+
+// Every prompt opens on a cleared command line, with the keys typed ahead
+// thrown away, so that none of them answers it.
+void open_prompt(const char* prompt) {
+    clr_cmd_line();
+    clr_kybrd();
+    rev_printf(prompt);
+    con::printf(" ");
+}
+
+// The entry text, or null when nothing was entered: a first blank (Enter
+// alone, Esc, or an entry begun with a blank) keeps the value as it was.
+const char* read_entry(const entry_field& f) {
+    open_prompt(f.prompt);
+    get_kybrd(f.text, f.limit);
+    if (f.text[0] == ' ') return nullptr;
+    angle::rm_spaces(f.text);
+    return f.text;
+}
+
+void show_angle(const entry_field& f) {
+    char s[50];
+    angle::ddmmss(*f.value, s);
+    con::gotoxy(f.col, f.row);
+    con::printf("%s", s);
+}
+
+void enter_angle(const entry_field& f) {
+    const char* text = read_entry(f);
+    if (!text) return;
+    *f.value = angle::decdeg(angle::atof(text));
+    show_angle(f);
+}
+
+// False for a distance out of its range: the bell, and the value stays.
+bool enter_distance(const distance_field& f) {
+    const char* text = read_entry(f.entry);
+    if (!text) return true;
+    double d = angle::atof(text);
+    if (d < 0 || d > f.largest) {
+        beep();
+        return false;
+    }
+    *f.entry.value = d;
+    con::gotoxy(f.entry.col, f.entry.row);
+    con::printf("%5.2f", d);
+    return true;
+}
+
+template <std::size_t n>
+void enter_angles(const entry_field (&fields)[n]) {
+    for (const entry_field& f : fields) enter_angle(f);
+    template_refresh();
+}
+
+struct corner_answer {
+    int key;
+    const char* label;
+    int kind;
+};
+constexpr corner_answer corner_answers[] = {{'M', " MAP  ", map}, {'T', " TICK ", nearst_tick}};
+constexpr int corner_label_col = 49, corner_label_row = 21;
+
 }  // namespace
 
-void se() {}
-void get_se_lat_lng() {}
-void get_loc_lat_lng() {}
-bool get_loc_dist() { return true; }
+void se() {
+    open_prompt("SE CORNER is <M>ap or <T>ick:");
+    int key = std::toupper(con::getche());
+    for (const corner_answer& a : corner_answers) {
+        if (a.key != key) continue;
+        con::gotoxy(corner_label_col, corner_label_row);
+        con::printf("%s", a.label);
+        se_corner = a.kind;
+    }
+}
+
+void get_se_lat_lng() { enter_angles(se_fields); }
+void get_loc_lat_lng() { enter_angles(loc_fields); }
+
+bool get_loc_dist() {
+    for (const distance_field& f : dist_fields)
+        if (!enter_distance(f)) return false;
+    template_refresh();
+    return true;
+}
 
 void clr_dist_data() { write_fields(dist_placeholders); }
 void clr_loc_lat_lng() { write_fields(loc_placeholders); }

@@ -3,6 +3,10 @@
 #include <cctype>
 
 #include "console/screen.h"
+#include "entry/prompts.h"
+#include "geometry/find.h"
+#include "geometry/map_size.h"
+#include "geometry/plot.h"
 #include "info/pager.h"
 #include "shell/state.h"
 #include "shell/worksheet.h"
@@ -63,6 +67,38 @@ bool version_banner() {
     return false;
 }
 
+// The mode label, in the reverse cells the template gives it.
+void show_mode(const char* mode) {
+    con::gotoxy(50, 7);
+    con::printf("%s", mode);
+}
+
+bool se_corner_entry() {
+    se();
+    get_se_lat_lng();
+    map_size(se_lat, se_lng);
+    return false;
+}
+
+bool plot() {
+    beep();
+    show_mode("PLOT");
+    clr_loc_lat_lng();
+    get_loc_lat_lng();
+    plot_loc(loc_lat, loc_lng, se_lat, se_lng);
+    return false;
+}
+
+// A refused distance leaves the location fields as they were: no point is
+// found from a value the user was told is wrong.
+bool find() {
+    beep();
+    show_mode("FIND");
+    clr_dist_data();
+    if (get_loc_dist()) find_loc(y_lat, x_lng, se_lat, se_lng);
+    return false;
+}
+
 bool show_info() {
     push_scrn();
     help(map_info, info_pages - 1);
@@ -90,10 +126,25 @@ struct command_entry {
 
 // A key not listed rings the bell.
 constexpr command_entry commands[] = {
-    {0, map_by_arrow},     {13, quit_question},  {27, quit_question},  {'Q', quit_question},
-    {'q', quit_question},  {'M', map_by_number}, {'m', map_by_number}, {'V', version_banner},
-    {'v', version_banner}, {'X', nothing},       {'x', nothing},       {'?', show_info},
+    {0, map_by_arrow},
+    {13, quit_question},
+    {27, quit_question},
+    {'Q', quit_question},
+    {'q', quit_question},
+    {'M', map_by_number},
+    {'m', map_by_number},
+    {'V', version_banner},
+    {'v', version_banner},
+    {'X', nothing},
+    {'x', nothing},
+    {'?', show_info},
     {'/', show_info},
+    {'S', se_corner_entry},
+    {'s', se_corner_entry},
+    {'P', plot},
+    {'p', plot},
+    {'F', find},
+    {'f', find},
 };
 
 }  // namespace

@@ -12,7 +12,7 @@ constexpr int cursor_col = 79;  // the blank between "<" and ">" on the command 
 void start_up() {
     load_template();
     beep();
-    map_no = 1;
+    start_values();
     con::window(1, 1, con::screen_cols, con::screen_rows);
     paint_template();
     put_arrows();

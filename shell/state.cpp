@@ -1,5 +1,7 @@
 #include "shell/state.h"
 
+#include <initializer_list>
+
 #include "geometry/map_params.h"
 
 int map_no = 1;
@@ -13,3 +15,10 @@ double y_lat = 0;
 char se_lats[entry_text_size], se_lngs[entry_text_size];
 char loc_lats[entry_text_size], loc_lngs[entry_text_size];
 char x_lngs[entry_text_size], y_lats[entry_text_size];
+
+void start_values() {
+    map_no = 1;
+    se_corner = map;
+    se_lat = se_lng = loc_lat = loc_lng = x_lng = y_lat = 0;
+    for (char* text : {se_lats, se_lngs, loc_lats, loc_lngs, x_lngs, y_lats}) text[0] = '\0';
+}

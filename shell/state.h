@@ -18,3 +18,7 @@ constexpr int entry_text_size = 15;
 extern char se_lats[entry_text_size], se_lngs[entry_text_size];
 extern char loc_lats[entry_text_size], loc_lngs[entry_text_size];
 extern char x_lngs[entry_text_size], y_lats[entry_text_size];
+
+// Every value as it is at start: map 1, the map's own corner, 0 for each
+// value and empty entry texts.
+void start_values();

@@ -33,18 +33,18 @@ TEST_F(Console, TheWindowsEdgeCellsAreInsideIt) {
         int col, row;                  // gotoxy, relative
         int abs_col, abs_row;          // where the cursor lands
     } cases[] = {
-        {10, 5, 20, 8, 11, 1, 20, 5},  // last column
-        {10, 5, 20, 8, 11, 4, 20, 8},  // bottom-right cell
-        {10, 5, 20, 8, 1, 4, 10, 8},   // last row
-        {1, 1, 80, 25, 80, 25, 80, 25},
-        {5, 1, 5, 25, 1, 25, 5, 25},  // one column
-        {1, 25, 80, 25, 80, 1, 80, 25},  // one row
+        {10, 5, 20, 8, 11, 1, 20, 5},                                 // last column
+        {10, 5, 20, 8, 11, 4, 20, 8},                                 // bottom-right cell
+        {10, 5, 20, 8, 1, 4, 10, 8},                                  // last row
+        {1, 1, 80, 25, 80, 25, 80, 25}, {5, 1, 5, 25, 1, 25, 5, 25},  // one column
+        {1, 25, 80, 25, 80, 1, 80, 25},                               // one row
     };
     for (const auto& c : cases) {
         con::window(c.left, c.top, c.right, c.bottom);
         con::gotoxy(c.col, c.row);
         con::printf("*");
-        EXPECT_EQ(con::char_at(c.abs_col, c.abs_row), '*') << c.left << "," << c.top << " " << c.col;
+        EXPECT_EQ(con::char_at(c.abs_col, c.abs_row), '*')
+            << c.left << "," << c.top << " " << c.col;
         con::attach(keys);
     }
 }
@@ -127,7 +127,7 @@ TEST_F(Console, BlockCopiesUseAbsoluteCoordinatesAndRejectRectanglesOffScreen) {
     ASSERT_TRUE(con::puttext(1, 1, 2, 1, saved));
     EXPECT_EQ(test::text(1, 1, 2), "XY");
     EXPECT_EQ(test::attrs(1, 1, 2), "NN");
-    EXPECT_EQ(con::wherex(), 1);  // the cursor stays
+    EXPECT_EQ(con::wherex(), 1);                       // the cursor stays
     ASSERT_TRUE(con::gettext(80, 25, 80, 25, saved));  // one cell, the last
     ASSERT_TRUE(con::gettext(1, 1, 1, 2, saved));      // one column
     EXPECT_FALSE(con::gettext(80, 1, 81, 1, saved));

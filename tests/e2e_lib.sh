@@ -34,6 +34,7 @@ poll() {
 
 screen() { tm capture-pane -t e2e -p "$@"; }
 shows() { screen | grep -qF -- "$1"; }
+row_has() { screen | sed -n "$1p" | grep -qF -- "$2"; }
 row_shows() { screen -e | sed -n "$1p" | grep -qF -- "$2"; }
 finished() { [ -f "$work/status" ]; }
 status_is() { [ "$(cat "$work/status")" = "$1" ]; }

@@ -25,6 +25,7 @@ struct pc_key_forms {
     std::vector<int> codes;
 };
 
+// clang-format off
 const std::vector<pc_key_forms> pc_keyboard = {
     {"Up", {"\x1b[A", "\x1bOA"}, {0, 72}},
     {"Down", {"\x1b[B", "\x1bOB"}, {0, 80}},
@@ -49,23 +50,23 @@ const std::vector<pc_key_forms> pc_keyboard = {
     {"F11", {"\x1b[23~"}, {0, 133}},
     {"F12", {"\x1b[24~"}, {0, 134}},
     {"Alt+Q", {"\x1bq"}, {0, 16}},  {"Alt+W", {"\x1bw"}, {0, 17}},
-    {"Alt+E", {"\x1b" "e"}, {0, 18}},  {"Alt+R", {"\x1br"}, {0, 19}},
+    {"Alt+E", {"\033e"}, {0, 18}},  {"Alt+R", {"\x1br"}, {0, 19}},
     {"Alt+T", {"\x1bt"}, {0, 20}},  {"Alt+Y", {"\x1by"}, {0, 21}},
     {"Alt+U", {"\x1bu"}, {0, 22}},  {"Alt+I", {"\x1bi"}, {0, 23}},
     {"Alt+O", {"\x1bo"}, {0, 24}},  {"Alt+P", {"\x1bp"}, {0, 25}},
-    {"Alt+A", {"\x1b" "a"}, {0, 30}},  {"Alt+S", {"\x1bs"}, {0, 31}},
-    {"Alt+D", {"\x1b" "d"}, {0, 32}},  {"Alt+F", {"\x1b" "f"}, {0, 33}},
+    {"Alt+A", {"\033a"}, {0, 30}},  {"Alt+S", {"\x1bs"}, {0, 31}},
+    {"Alt+D", {"\033d"}, {0, 32}},  {"Alt+F", {"\033f"}, {0, 33}},
     {"Alt+G", {"\x1bg"}, {0, 34}},  {"Alt+H", {"\x1bh"}, {0, 35}},
     {"Alt+J", {"\x1bj"}, {0, 36}},  {"Alt+K", {"\x1bk"}, {0, 37}},
     {"Alt+L", {"\x1bl"}, {0, 38}},  {"Alt+Z", {"\x1bz"}, {0, 44}},
-    {"Alt+X", {"\x1bx"}, {0, 45}},  {"Alt+C", {"\x1b" "c"}, {0, 46}},
-    {"Alt+V", {"\x1bv"}, {0, 47}},  {"Alt+B", {"\x1b" "b"}, {0, 48}},
+    {"Alt+X", {"\x1bx"}, {0, 45}},  {"Alt+C", {"\033c"}, {0, 46}},
+    {"Alt+V", {"\x1bv"}, {0, 47}},  {"Alt+B", {"\033b"}, {0, 48}},
     {"Alt+N", {"\x1bn"}, {0, 49}},  {"Alt+M", {"\x1bm"}, {0, 50}},
-    {"Alt+1", {"\x1b" "1"}, {0, 120}}, {"Alt+2", {"\x1b" "2"}, {0, 121}},
-    {"Alt+3", {"\x1b" "3"}, {0, 122}}, {"Alt+4", {"\x1b" "4"}, {0, 123}},
-    {"Alt+5", {"\x1b" "5"}, {0, 124}}, {"Alt+6", {"\x1b" "6"}, {0, 125}},
-    {"Alt+7", {"\x1b" "7"}, {0, 126}}, {"Alt+8", {"\x1b" "8"}, {0, 127}},
-    {"Alt+9", {"\x1b" "9"}, {0, 128}}, {"Alt+0", {"\x1b" "0"}, {0, 129}},
+    {"Alt+1", {"\0331"}, {0, 120}}, {"Alt+2", {"\0332"}, {0, 121}},
+    {"Alt+3", {"\0333"}, {0, 122}}, {"Alt+4", {"\0334"}, {0, 123}},
+    {"Alt+5", {"\0335"}, {0, 124}}, {"Alt+6", {"\0336"}, {0, 125}},
+    {"Alt+7", {"\0337"}, {0, 126}}, {"Alt+8", {"\0338"}, {0, 127}},
+    {"Alt+9", {"\0339"}, {0, 128}}, {"Alt+0", {"\0330"}, {0, 129}},
     {"Alt+-", {"\x1b-"}, {0, 130}},    {"Alt+=", {"\x1b="}, {0, 131}},
     {"Alt+[", {"\x1b["}, {0, 26}},     {"Alt+]", {"\x1b]"}, {0, 27}},
     {"Alt+;", {"\x1b;"}, {0, 39}},     {"Alt+'", {"\x1b'"}, {0, 40}},
@@ -80,6 +81,7 @@ const std::vector<pc_key_forms> pc_keyboard = {
     {"Backspace", {"\x7f"}, {8}},
     {"Enter as LF", {"\n"}, {13}},
 };
+// clang-format on
 
 // The keys a terminal form gives, read the way a terminal's bytes are.
 std::vector<int> keys_for(const std::string& form) {
@@ -112,8 +114,8 @@ TEST(EscapeSequences, ModifiersAreDroppedFromCursorAndFunctionKeys) {
     struct {
         const char* after_esc;
         int scan;
-    } cases[] = {{"[1;5A", 72}, {"[1;2B", 80}, {"[3;5~", 83}, {"[1;2P", 59}, {"[5;3~", 73},
-                 {"N", 0x31},   {"F", 0x21},   {"[1;2Z", 15}};
+    } cases[] = {{"[1;5A", 72}, {"[1;2B", 80}, {"[3;5~", 83}, {"[1;2P", 59},
+                 {"[5;3~", 73}, {"N", 0x31},   {"F", 0x21},   {"[1;2Z", 15}};
     for (const auto& c : cases)
         EXPECT_EQ(codes(con::escape_key(c.after_esc)), (std::vector<int>{0, c.scan}))
             << c.after_esc;
@@ -179,9 +181,18 @@ TEST_F(TerminalBytes, EverySequenceArrivesAsOneKey) {
     send("\x1b[A\x1b[1;5B\x1b[200~x\x1b\x1b[4~\x1bN\xc3\xa9\x1b\xc3\xa9\x7f\x1b[Z\r");
     using v = std::vector<int>;
     const int unknown = con::unknown_scan;
-    EXPECT_EQ(keys_until_empty(),
-              (std::vector<v>{{0, 72}, {0, 80}, {0, unknown}, {'x'}, {27}, {0, 79}, {0, 0x31},
-                              {0x82}, {0, unknown}, {8}, {0, 15}, {13}}));
+    EXPECT_EQ(keys_until_empty(), (std::vector<v>{{0, 72},
+                                                  {0, 80},
+                                                  {0, unknown},
+                                                  {'x'},
+                                                  {27},
+                                                  {0, 79},
+                                                  {0, 0x31},
+                                                  {0x82},
+                                                  {0, unknown},
+                                                  {8},
+                                                  {0, 15},
+                                                  {13}}));
 }
 
 TEST_F(TerminalBytes, ASequenceWhoseBytesArriveApartIsStillOneKey) {

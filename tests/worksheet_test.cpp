@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "console/scripted.h"
+#include "program_run.h"
 #include "screen_text.h"
-#include "shell/quadfix.h"
 
 namespace {
 
@@ -45,14 +45,7 @@ std::string blank_screen(char cell) {
 class Worksheet : public ::testing::Test {
 protected:
     // Runs the program until the quit (its status) or the end of the script.
-    int run() {
-        con::attach(keys);
-        try {
-            return quadfix();
-        } catch (const con::session_ended& e) {
-            return e.status;
-        }
-    }
+    int run() { return test::run_program(keys); }
     // Maps whose row in the Maps box is highlighted.
     static std::vector<int> highlighted_maps() {
         std::vector<int> maps;

@@ -1,0 +1,235 @@
+// The S, P and F prompts, driven by keys through the scripted console.
+#include "entry/prompts.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/scripted.h"
+#include "program_run.h"
+#include "screen_text.h"
+#include "shell/state.h"
+
+namespace {
+
+using con::ext_key;
+using con::pc_key;
+
+constexpr int script_ended = con::scripted::ended_status;
+
+std::string corner_label() { return test::text(21, 49, 54); }
+std::string se_lat_field() { return test::text(22, 64, 72); }
+std::string loc_lat_field() { return test::text(4, 55, 63); }
+std::string loc_lng_field() { return test::text(5, 55, 63); }
+std::string up_field() { return test::text(13, 53, 57); }
+std::string over_field() { return test::text(17, 63, 67); }
+std::string command_line() { return test::text(25); }
+
+const std::string worksheet_command_line =
+    "PRESS \u2191\u2193 to Select <M>ap <S>E CORNR lt/llg <F>ind <P>lot <?/I>nfo <Esc/Q>uit < >";
+
+// An SE corner at 34 N, 118 W on map 1, the map's own corner.
+const char* const corner_34_118 = "SM340000\r1180000\r";
+
+class Prompts : public ::testing::Test {
+protected:
+    int run() { return test::run_program(keys); }
+    con::scripted keys;
+};
+
+TEST_F(Prompts, CornerKindTakesMOrTInEitherCaseAndIgnoresEveryOtherKey) {
+    struct {
+        std::vector<con::key_codes> keys;
+        std::string label;
+        int corner;
+    } cases[] = {
+        {{pc_key('M')}, " MAP  ", 0},
+        {{pc_key('m')}, " MAP  ", 0},
+        {{pc_key('T')}, " TICK ", 1},
+        {{pc_key('t')}, " TICK ", 1},
+        {{pc_key('X')}, "      ", 0},
+        {{ext_key(72)}, "      ", 0},
+        {{pc_key('t'), pc_key(13), pc_key(13), pc_key('S'), pc_key('X')}, " TICK ", 1},
+        {{pc_key('t'), pc_key(13), pc_key(13), pc_key('S'), ext_key(80)}, " TICK ", 1},
+    };
+    for (const auto& c : cases) {
+        keys = con::scripted();
+        keys.press("S");
+        for (const con::key_codes& k : c.keys) keys.press({k});
+        EXPECT_EQ(run(), script_ended);
+        EXPECT_EQ(corner_label(), c.label);
+        EXPECT_EQ(se_corner, c.corner);
+        EXPECT_EQ(keys.bells(), 1);  // the start-up bell alone
+        // The latitude prompt follows every answer, an arrow's scan code
+        // thrown away before it.
+        EXPECT_EQ(command_line().substr(0, 45), "ENTER SE Corner Latitude DDMMSS or DD MM SS: ");
+    }
+}
+
+TEST_F(Prompts, EachPromptStandsInReverseAndTheAnswerStartsAfterOneBlank) {
+    struct {
+        const char* keys;
+        const char* prompt;
+        int answer_col;
+    } cases[] = {
+        {"S", "SE CORNER is <M>ap or <T>ick:", 31},
+        {"SM", "ENTER SE Corner Latitude DDMMSS or DD MM SS:", 46},
+        {"SM\r", "ENTER SE Corner Longitude DDMMSS or DD MM SS:", 47},
+        {"P", "ENTER LOCATION Latitude DDMMSS or DD MM SS:", 45},
+        {"P\r", "ENTER SE LOCATION Longitude DDMMSS or DD MM SS:", 49},
+        {"F", "ENTER OVER distance <##.##> in cm:", 36},
+        {"F\r", "ENTER UP distance <##.##> in cm:", 34},
+    };
+    for (const auto& c : cases) {
+        keys = con::scripted();
+        keys.press(c.keys);
+        run();
+        std::string prompt(c.prompt);
+        size_t n = prompt.size();
+        EXPECT_EQ(command_line().substr(0, n + 1), prompt + " ") << c.prompt;
+        EXPECT_EQ(test::attrs(25, 1, static_cast<int>(n) + 1), std::string(n, 'R') + "P")
+            << c.prompt;
+        EXPECT_EQ(con::wherex(), c.answer_col) << c.prompt;
+        EXPECT_EQ(con::wherey(), 25);
+    }
+}
+
+TEST_F(Prompts, SeCornerInEveryTypedForm) {
+    struct {
+        const char* lat;
+        const char* lng;
+        double se_lat;
+        std::string lat_text, lng_text;  // the fields, and a cell past the longitude's
+        std::string entry;               // the latitude's text once read
+    } cases[] = {
+        {"34 05 30", "1180530", 34.091666666666667, " 34 05 30", "118 05 30 ", "340530"},
+        {"340530", "118 5 30", 34.091666666666667, " 34 05 30", " 12 25 30 ", "340530"},
+        {"34.5", "-118", 34.5, " 34 30 00", "-118 00 00", "34.5"},
+        {"N340530", "W1180530", 0, "  0 00 00", "  0 00 00 ", "N340530"},
+    };
+    for (const auto& c : cases) {
+        keys = con::scripted();
+        keys.press("SM").press(std::string(c.lat) + "\r").press(std::string(c.lng) + "\r");
+        run();
+        EXPECT_DOUBLE_EQ(se_lat, c.se_lat) << c.lat;
+        EXPECT_EQ(se_lat_field(), c.lat_text) << c.lat;
+        EXPECT_EQ(test::text(23, 64, 73), c.lng_text) << c.lng;
+        EXPECT_EQ(std::string(se_lats), c.entry) << c.lat;
+    }
+}
+
+TEST_F(Prompts, AnEmptyEntryKeepsTheValueAndTheField) {
+    for (std::string empty : {"\r", "\x1b", "12\x1b", " 350000\r"}) {
+        keys = con::scripted();
+        keys.press(corner_34_118).press("SM").press(empty);
+        run();
+        EXPECT_DOUBLE_EQ(se_lat, 34) << empty;
+        EXPECT_EQ(se_lat_field(), " 34 00 00") << empty;
+        // and the longitude prompt follows
+        EXPECT_EQ(command_line().substr(0, 46), "ENTER SE Corner Longitude DDMMSS or DD MM SS: ");
+    }
+}
+
+TEST_F(Prompts, PlotWithEmptyEntriesShowsThePlaceholdersAndKeepsTheValues) {
+    keys.press(corner_34_118).press("P340500\r1180500\r").press("P\r\r");
+    run();
+    EXPECT_EQ(test::text(7, 50, 53), "PLOT");
+    EXPECT_EQ(loc_lat_field(), " dd mm ss");
+    EXPECT_EQ(loc_lng_field(), "ddd mm ss");
+    EXPECT_DOUBLE_EQ(loc_lat, 34 + 5.0 / 60);
+    EXPECT_DOUBLE_EQ(loc_lng, 118 + 5.0 / 60);
+}
+
+TEST_F(Prompts, DistancesWithinTheirRangesAreTakenAndShown) {
+    struct {
+        const char* over;
+        const char* up;
+        double x, y;
+        std::string over_text, up_text;
+    } cases[] = {
+        {"99.9", "99.99", 99.9, 99.99, "99.90", "99.99"},
+        {"0", "0", 0, 0, " 0.00", " 0.00"},
+        {"5", "1 2.5", 5, 12.5, " 5.00", "12.50"},
+        {"12,5", "ab", 12, 0, "12.00", " 0.00"},
+        {" 5.00", "", 0, 0, "##.##", "##.##"},  // a blank first, Enter alone: nothing entered
+    };
+    for (const auto& c : cases) {
+        keys = con::scripted();
+        keys.press("F").press(std::string(c.over) + "\r").press(std::string(c.up) + "\r");
+        run();
+        EXPECT_DOUBLE_EQ(x_lng, c.x) << c.over;
+        EXPECT_DOUBLE_EQ(y_lat, c.y) << c.up;
+        EXPECT_EQ(over_field(), c.over_text) << c.over;
+        EXPECT_EQ(up_field(), c.up_text) << c.up;
+        EXPECT_EQ(keys.bells(), 2) << c.over << " " << c.up;  // start-up and F
+    }
+}
+
+// A refused distance is not taken: the value before it stays, no point is
+// found from it, and the fields keep their placeholders.
+TEST_F(Prompts, ARefusedOverDistanceIsNotTakenAndFindsNoPoint) {
+    for (const char* over : {"99.91", "-1", "150", "1e999"}) {
+        keys = con::scripted();
+        keys.press(corner_34_118).press("F10\r10\r");
+        run();
+        const std::string point_lat = loc_lat_field(), point_lng = loc_lng_field();
+        keys = con::scripted();
+        keys.press(corner_34_118).press("F10\r10\r").press("F").press(std::string(over) + "\r");
+        run();
+        EXPECT_DOUBLE_EQ(x_lng, 10) << over;
+        EXPECT_DOUBLE_EQ(y_lat, 10) << over;
+        EXPECT_EQ(over_field(), "##.##") << over;
+        EXPECT_EQ(up_field(), "##.##") << over;
+        EXPECT_EQ(loc_lat_field(), point_lat) << over;
+        EXPECT_EQ(loc_lng_field(), point_lng) << over;
+        EXPECT_EQ(keys.bells(), 4) << over;  // start-up, F, F, the refusal
+        EXPECT_EQ(command_line(), worksheet_command_line) << "no UP prompt after " << over;
+    }
+}
+
+TEST_F(Prompts, ARefusedUpDistanceKeepsTheOverShownAndRefreshesNothing) {
+    for (const char* up : {"100", "-1", "-0.01"}) {
+        keys = con::scripted();
+        keys.press(corner_34_118).press("F10\r10\r");
+        run();
+        const std::string point_lat = loc_lat_field();
+        keys = con::scripted();
+        keys.press(corner_34_118).press("F10\r10\r").press("F20\r").press(std::string(up) + "\r");
+        run();
+        EXPECT_DOUBLE_EQ(x_lng, 20) << up;
+        EXPECT_DOUBLE_EQ(y_lat, 10) << up;
+        EXPECT_EQ(over_field(), "20.00") << up;
+        EXPECT_EQ(up_field(), "##.##") << up;
+        EXPECT_EQ(loc_lat_field(), point_lat) << up;
+        // No template refresh: a map change shows the distances of the last one.
+        keys = con::scripted();
+        keys.press(corner_34_118).press("F10\r10\r").press("F20\r").press(std::string(up) + "\r");
+        keys.press({ext_key(80)});
+        run();
+        EXPECT_EQ(over_field(), "10.00") << up;
+        EXPECT_EQ(up_field(), "10.00") << up;
+    }
+}
+
+TEST_F(Prompts, AfterAPlotAMapChangeKeepsTheLocationThePromptLeft) {
+    keys.press(corner_34_118).press("P340500\r1180500\r").press({ext_key(80)});
+    run();
+    EXPECT_EQ(loc_lat_field(), " 34 05 00");
+    EXPECT_EQ(loc_lng_field(), "118 05 00");
+    EXPECT_EQ(test::text(7, 50, 53), "PLOT");
+    EXPECT_EQ(corner_label(), " MAP  ");
+    EXPECT_EQ(up_field(), "##.##");  // the distances came after the refresh
+}
+
+TEST_F(Prompts, ResetsWriteThePlaceholdersOnTheScreenOnly) {
+    con::attach(keys);
+    clr_dist_data();
+    clr_loc_lat_lng();
+    EXPECT_EQ(up_field(), "##.##");
+    EXPECT_EQ(over_field(), "##.##");
+    EXPECT_EQ(loc_lat_field(), " dd mm ss");
+    EXPECT_EQ(loc_lng_field(), "ddd mm ss");
+}
+
+}  // namespace
