@@ -15,8 +15,8 @@
 #include "geometry/find.h"
 #include "geometry/map_params.h"
 #include "geometry/map_size.h"
+#include "program_run.h"
 #include "screen_text.h"
-#include "shell/quadfix.h"
 #include "shell/state.h"
 #include "shell/worksheet.h"
 
@@ -98,15 +98,7 @@ TEST(PlotDistances, NothingIsOnAMapThatHasNoSizeOrIsNoNumber) {
 // The worksheet as start-up leaves it, with the values of a fresh run.
 class ResultsOnTheWorksheet : public ::testing::Test {
 protected:
-    void SetUp() override {
-        se_corner = map;
-        se_lat = se_lng = loc_lat = loc_lng = x_lng = y_lat = 0;
-        con::attach(keys);
-        try {
-            quadfix();
-        } catch (const con::session_ended&) {
-        }
-    }
+    void SetUp() override { test::run_program(keys); }
     static void change_map(int n) {
         undo_map(map_no);
         map_no = n;
@@ -237,6 +229,69 @@ TEST_F(ResultsOnTheWorksheet, MapSizeOfThirteenCharactersRunsToColumn18) {
 TEST_F(ResultsOnTheWorksheet, MapSizeWithoutACornerBlanksTheField) {
     map_size(0, 118.25);
     EXPECT_EQ(test::text(5, 1, 36), "| #                  scale    tick |");
+}
+
+// Whole commands typed on the worksheet after an SE corner at 34 07 30 N,
+// 118 15 00 W on map 1, the map's own corner; then, if asked, a map change.
+class TypedCommands : public ::testing::Test {
+protected:
+    void run(const std::string& commands, bool then_map_change = false) {
+        keys = con::scripted();
+        keys.press("SM340730\r1181500\r" + commands);
+        if (then_map_change) keys.press({con::ext_key(scan_down)});
+        test::run_program(keys);
+    }
+    static std::string location_fields() { return test::text(4, 55, 63) + test::text(5, 55, 63); }
+    static std::string distance_fields() { return test::text(13, 53, 57) + test::text(17, 63, 67); }
+    static constexpr int scan_down = 80;
+    con::scripted keys;
+};
+
+TEST_F(TypedCommands, MapSizeAfterTheCornerIsGoneAtTheNextMapChange) {
+    run("");
+    EXPECT_EQ(test::text(5, 6, 17), "48.01  57.77");
+    run("", true);
+    EXPECT_EQ(test::text(5, 6, 17), "     size   ");
+}
+
+TEST_F(TypedCommands, PlotOffTheMapHoldsTheMessageAndAMapChangeShowsTheBar) {
+    run("P341600\r1181930\r", true);
+    EXPECT_EQ(keys.bells(), 3);  // start-up, P, not on the map
+    EXPECT_EQ(keys.clock_ms(), 3000);
+    EXPECT_EQ(shown_text(keys.shown_at_last_delay(), 23, 5, 36),
+              "***** LOCATION NOT ON MAP! *****");
+    EXPECT_EQ(distance_fields(), "##.####.##");
+    EXPECT_EQ(test::text(23, 5, 36), std::string(32, ' '));
+    EXPECT_EQ(test::attrs(23, 4, 37), "N" + std::string(32, 'R') + "N");
+}
+
+TEST_F(TypedCommands, PlotThenAMapChangeBringsBackTheDistancesFromBeforeIt) {
+    const std::string two_plots = "P341000\r1181930\rP341100\r1181800\r";
+    run(two_plots);
+    EXPECT_EQ(test::text(7, 50, 53), "PLOT");
+    EXPECT_EQ(location_fields(), " 34 11 00118 18 00");
+    EXPECT_EQ(distance_fields(), "26.9619.21");
+    run(two_plots, true);
+    EXPECT_EQ(location_fields(), " 34 11 00118 18 00");
+    EXPECT_EQ(distance_fields(), "19.2628.82");
+}
+
+TEST_F(TypedCommands, FindThenAMapChangeBringsBackTheLocationFromBeforeIt) {
+    const std::string plot_then_find = "P341100\r1181800\rF28.82\r19.26\r";
+    run(plot_then_find);
+    EXPECT_EQ(test::text(7, 50, 53), "FIND");
+    EXPECT_EQ(location_fields(), " 34 10 00118 19 30");
+    EXPECT_EQ(distance_fields(), "19.2628.82");
+    run(plot_then_find, true);
+    EXPECT_EQ(test::text(7, 50, 53), "FIND");
+    EXPECT_EQ(location_fields(), " 34 11 00118 18 00");
+    EXPECT_EQ(distance_fields(), "19.2628.82");
+}
+
+TEST_F(TypedCommands, FindOnAnAreaCentredOnThePoleShowsNoPoint) {
+    run("SM895615\r1181500\rF10\r10\r");
+    EXPECT_EQ(location_fields(), " NO POINT NO POINT");
+    EXPECT_EQ(test::text(5, 6, 17), std::string(12, ' '));
 }
 
 }  // namespace
