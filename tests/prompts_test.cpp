@@ -35,6 +35,12 @@ const char* const corner_34_118 = "SM340000\r1180000\r";
 class Prompts : public ::testing::Test {
 protected:
     int run() { return test::run_program(keys); }
+    // Runs the program afresh on keys typed as text, then on `more` keys.
+    void run_typed(const std::string& typed, std::initializer_list<con::key_codes> more = {}) {
+        keys = con::scripted();
+        keys.press(typed).press(more);
+        run();
+    }
     con::scripted keys;
 };
 
@@ -169,14 +175,11 @@ TEST_F(Prompts, DistancesWithinTheirRangesAreTakenAndShown) {
 // A refused distance is not taken: the value before it stays, no point is
 // found from it, and the fields keep their placeholders.
 TEST_F(Prompts, ARefusedOverDistanceIsNotTakenAndFindsNoPoint) {
+    const std::string first_find = std::string(corner_34_118) + "F10\r10\r";
+    run_typed(first_find);
+    const std::string point_lat = loc_lat_field(), point_lng = loc_lng_field();
     for (const char* over : {"99.91", "-1", "150", "1e999"}) {
-        keys = con::scripted();
-        keys.press(corner_34_118).press("F10\r10\r");
-        run();
-        const std::string point_lat = loc_lat_field(), point_lng = loc_lng_field();
-        keys = con::scripted();
-        keys.press(corner_34_118).press("F10\r10\r").press("F").press(std::string(over) + "\r");
-        run();
+        run_typed(first_find + "F" + over + "\r");
         EXPECT_DOUBLE_EQ(x_lng, 10) << over;
         EXPECT_DOUBLE_EQ(y_lat, 10) << over;
         EXPECT_EQ(over_field(), "##.##") << over;
@@ -189,24 +192,18 @@ TEST_F(Prompts, ARefusedOverDistanceIsNotTakenAndFindsNoPoint) {
 }
 
 TEST_F(Prompts, ARefusedUpDistanceKeepsTheOverShownAndRefreshesNothing) {
+    const std::string first_find = std::string(corner_34_118) + "F10\r10\r";
+    run_typed(first_find);
+    const std::string point_lat = loc_lat_field();
     for (const char* up : {"100", "-1", "-0.01"}) {
-        keys = con::scripted();
-        keys.press(corner_34_118).press("F10\r10\r");
-        run();
-        const std::string point_lat = loc_lat_field();
-        keys = con::scripted();
-        keys.press(corner_34_118).press("F10\r10\r").press("F20\r").press(std::string(up) + "\r");
-        run();
+        run_typed(first_find + "F20\r" + up + "\r");
         EXPECT_DOUBLE_EQ(x_lng, 20) << up;
         EXPECT_DOUBLE_EQ(y_lat, 10) << up;
         EXPECT_EQ(over_field(), "20.00") << up;
         EXPECT_EQ(up_field(), "##.##") << up;
         EXPECT_EQ(loc_lat_field(), point_lat) << up;
         // No template refresh: a map change shows the distances of the last one.
-        keys = con::scripted();
-        keys.press(corner_34_118).press("F10\r10\r").press("F20\r").press(std::string(up) + "\r");
-        keys.press({ext_key(80)});
-        run();
+        run_typed(first_find + "F20\r" + up + "\r", {ext_key(80)});
         EXPECT_EQ(over_field(), "10.00") << up;
         EXPECT_EQ(up_field(), "10.00") << up;
     }
