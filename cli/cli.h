@@ -1,0 +1,16 @@
+// The command-line front end: PLOT, FIND and map size for one site given as
+// arguments, or for CSV rows of sites on standard input, with no terminal.
+#pragma once
+
+#include <istream>
+#include <ostream>
+
+namespace cli {
+
+// Runs `argv[1]` on: --help, --version, or a command with its options and
+// values. Figures go to `out`, messages to `err`. Returns the exit status:
+// 0 every figure computed, 1 a site had none or a CSV row failed, 2 a usage
+// error.
+int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace cli

@@ -1,0 +1,106 @@
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "geometry/find.h"
+#include "geometry/map_params.h"
+#include "geometry/map_size.h"
+#include "geometry/plot.h"
+
+namespace cli {
+namespace {
+
+// The distance ranges that the worksheet's prompts accept.
+constexpr double max_over_cm = 99.9;
+constexpr double max_up_cm = 99.99;
+
+constexpr field_spec se_lat_field{"SE_LAT", true, 0};
+constexpr field_spec se_lng_field{"SE_LNG", true, 0};
+
+std::string without_leading_blanks(const char* text) {
+    while (*text == ' ') ++text;
+    return text;
+}
+
+outcome figures(const char* first, const char* second) {
+    return {computed, {without_leading_blanks(first), without_leading_blanks(second)}, {}};
+}
+
+outcome failure(int status, std::string why) { return {status, {}, std::move(why)}; }
+
+// values: SE_LAT, SE_LNG, LAT, LNG.
+outcome plot(int map_no, int corner_kind, const double* v) {
+    plot_result r = plot_distances(map_no, corner_kind, v[2], v[3], v[0], v[1]);
+    if (!r.on_map) return failure(not_computed, "location not on map");
+    return figures(r.up_text, r.over_text);
+}
+
+// A text of asterisks stands for degrees too many for the field.
+bool shows_degrees(const char* text) { return std::strchr(text, '*') == nullptr; }
+
+// values: SE_LAT, SE_LNG, OVER, UP.
+outcome find(int map_no, int corner_kind, const double* v) {
+    find_result r = find_point(map_no, corner_kind, v[3], v[2], v[0], v[1]);
+    if (!r.found) return failure(not_computed, "no point: the area has no size on paper");
+    if (!shows_degrees(r.lat_text) || !shows_degrees(r.lng_text))
+        return failure(not_computed, "no point: the point found is out of range");
+    return figures(r.lat_text, r.lng_text);
+}
+
+// values: SE_LAT, SE_LNG.
+outcome size(int map_no, int, const double* v) {
+    map_size_result r = map_dimensions(map_no, v[0], v[1]);
+    if (r.shown) {
+        char width[map_size_text_size], height[map_size_text_size];
+        std::snprintf(width, sizeof width, "%5.2f", r.width);
+        std::snprintf(height, sizeof height, "%5.2f", r.height);
+        return figures(width, height);
+    }
+    if (!(v[0] > 0 && v[1] > 0))
+        return failure(not_computed, "no map size: the SE corner must lie north and west of 0");
+    return failure(not_computed, "no map size: the map has no size on paper there");
+}
+
+const command_spec commands[] = {
+    {"plot",
+     true,
+     4,
+     {se_lat_field, se_lng_field, {"LAT", true, 0}, {"LNG", true, 0}},
+     {"up_cm", "over_cm"},
+     plot},
+    {"find",
+     true,
+     4,
+     {se_lat_field, se_lng_field, {"OVER", false, max_over_cm}, {"UP", false, max_up_cm}},
+     {"lat", "lng"},
+     find},
+    {"size", false, 2, {se_lat_field, se_lng_field}, {"width_cm", "height_cm"}, size},
+};
+
+}  // namespace
+
+const command_spec* find_command(const std::string& name) {
+    for (const command_spec& c : commands)
+        if (name == c.name) return &c;
+    return nullptr;
+}
+
+outcome run_site(const command_spec& c, int map_no, int corner_kind,
+                 const std::vector<std::string>& values) {
+    int given = static_cast<int>(values.size());
+    if (given < c.field_count)
+        return failure(refused, std::string("missing ") + c.fields[given].name);
+    if (given > c.field_count)
+        return failure(refused, "extra value '" + values[c.field_count] + "'");
+    double v[max_fields];
+    for (int i = 0; i < c.field_count; ++i) {
+        value_reading r = read_value(c.fields[i], values[i]);
+        if (!r.ok) return failure(refused, r.error);
+        v[i] = r.value;
+    }
+    return c.compute(map_no, corner_kind, v);
+}
+
+}  // namespace cli

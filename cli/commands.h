@@ -1,0 +1,43 @@
+// PLOT, FIND and map size for one site, on the worksheet's own arithmetic,
+// with the figures as the worksheet shows them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/values.h"
+
+namespace cli {
+
+// Exit statuses: every figure computed; a site with no figure (not on the
+// map, no point, no size); a usage error or a refused value.
+constexpr int computed = 0;
+constexpr int not_computed = 1;
+constexpr int refused = 2;
+
+constexpr int max_fields = 4;
+constexpr int result_count = 2;
+
+struct outcome {
+    int status;
+    std::string figures[result_count];  // without the worksheet's leading blanks
+    std::string error;
+};
+
+struct command_spec {
+    const char* name;
+    bool takes_tick;
+    int field_count;
+    field_spec fields[max_fields];
+    const char* result_names[result_count];  // the CSV header's result columns
+    outcome (*compute)(int map_no, int corner_kind, const double* values);
+};
+
+// The command called `name`, or null.
+const command_spec* find_command(const std::string& name);
+
+// Reads the site's values, strictly and in the command's order, and computes.
+outcome run_site(const command_spec& c, int map_no, int corner_kind,
+                 const std::vector<std::string>& values);
+
+}  // namespace cli
