@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The command-line front end of the real binary, with no terminal: one site,
+# a CSV list through a pipe, help, version, an unknown option; then the
+# program and its man page installed into a fresh prefix.
+source "$(dirname "$0")/e2e_lib.sh"
+
+# Runs the binary with its arguments, detached from any terminal; leaves
+# $out, $err and $status.
+run() {
+    setsid -w "$bin" "$@" <"$work/in" >"$work/out" 2>"$work/err"
+    status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+: >"$work/in"
+
+run plot 340730 1181500 341000 1181930
+check "one site: the figures" [ "$out" = "19.26 28.82" ]
+check "one site: status 0, nothing on standard error" [ "$status" = 0 -a -z "$err" ]
+
+printf 'se_lat,se_lng,over,up\r\n340730,1181500,28.82,19.26\r\n"34 07 30",1181500,150,1\r\n' |
+    setsid -w "$bin" find >"$work/out" 2>"$work/err"
+status=$?
+cat >"$work/expected" <<'CSV'
+se_lat,se_lng,over,up,lat,lng,error
+340730,1181500,28.82,19.26,34 10 00,118 19 30,
+34 07 30,1181500,150,1,,,OVER '150' is out of range (0 to 99.9 cm)
+CSV
+check "CSV through a pipe: each row with its results" cmp -s "$work/out" "$work/expected"
+check "CSV through a pipe: a failing row gives status 1" [ "$status" = 1 ]
+check "CSV through a pipe: the failing row on standard error" \
+    [ "$(cat "$work/err")" = "quadfix: row 3: OVER '150' is out of range (0 to 99.9 cm)" ]
+
+run --help
+check "--help: status 0" [ "$status" = 0 -a -z "$err" ]
+check "--help: the three commands" grep -q "quadfix size \[--map N\] SE_LAT SE_LNG" "$work/out"
+
+version=$(sed -n 's/^project(quadfix VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
+run --version
+check "--version: the project's version" [ "$out" = "quadfix $version" -a "$status" = 0 ]
+
+run --frob
+check "unknown option: status 2, nothing on standard output" [ "$status" = 2 -a -z "$out" ]
+check "unknown option: one line, then the usage" \
+    [ "$(sed -n 1p "$work/err")" = "quadfix: unknown option '--frob'" -a \
+      "$(sed -n 2p "$work/err" | cut -c1-14)" = "usage: quadfix" ]
+
+# --- Installing.
+prefix="$work/prefix"
+cmake --install "$(dirname "$bin")" --prefix "$prefix" >/dev/null
+check "installed: bin/quadfix runs" [ "$("$prefix/bin/quadfix" --version)" = "quadfix $version" ]
+page="$prefix/share/man/man1/quadfix.1"
+check "installed: share/man/man1/quadfix.1" [ -f "$page" ]
+if command -v man >/dev/null; then
+    MANWIDTH=80 man --warnings -l "$page" >"$work/page" 2>"$work/man_err"
+    check "man -l renders the page" grep -q "quadfix - find or plot a geographic point" "$work/page"
+    check "man -l gives no warnings" [ ! -s "$work/man_err" ]
+    check "the page's examples" grep -q '\$ quadfix find 340730 1181500 28.82 19.26' "$work/page"
+else
+    echo "skipped: man is not installed"
+fi
+
+finish
