@@ -66,7 +66,8 @@ int run_rows(const command_spec& c, const invocation& inv, std::istream& in, std
             out << '\n';
             continue;
         }
-        if (first && is_header(row)) {
+        // A malformed first row is no header: it may have swallowed the sites.
+        if (first && row.error.empty() && is_header(row)) {
             write_csv_row(out, header_with_names(c, row));
             first = false;
             continue;
@@ -102,7 +103,8 @@ int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
         out << "quadfix " << QUADFIX_VERSION << '\n';
         return computed;
     }
-    if (!first.empty() && first[0] == '-') return usage_error(err, "unknown option '" + first + "'");
+    if (!first.empty() && first[0] == '-')
+        return usage_error(err, "unknown option '" + first + "'");
     const command_spec* c = find_command(first);
     if (!c) return usage_error(err, "unknown command '" + first + "'");
     return run_command(*c, std::vector<std::string>(argv + 2, argv + argc), in, out, err);
