@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "entry/angle.h"
+#include "entry/prompts.h"
 #include "geometry/find.h"
 #include "geometry/map_params.h"
 #include "geometry/map_size.h"
@@ -11,10 +13,6 @@
 
 namespace cli {
 namespace {
-
-// The distance ranges that the worksheet's prompts accept.
-constexpr double max_over_cm = 99.9;
-constexpr double max_up_cm = 99.99;
 
 constexpr field_spec se_lat_field{"SE_LAT", true, 0};
 constexpr field_spec se_lng_field{"SE_LNG", true, 0};
@@ -37,8 +35,7 @@ outcome plot(int map_no, int corner_kind, const double* v) {
     return figures(r.up_text, r.over_text);
 }
 
-// A text of asterisks stands for degrees too many for the field.
-bool shows_degrees(const char* text) { return std::strchr(text, '*') == nullptr; }
+bool shows_degrees(const char* text) { return std::strcmp(text, angle::out_of_range_text) != 0; }
 
 // values: SE_LAT, SE_LNG, OVER, UP.
 outcome find(int map_no, int corner_kind, const double* v) {

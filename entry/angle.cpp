@@ -71,10 +71,6 @@ double ddmm_to_degrees(double l) {
 // Whole degrees that a 16-bit integer holds.
 constexpr double max_whole_degrees = 32767;
 
-// Shown for an angle whose whole degrees do not fit 16 bits, or that is not
-// a number at all: the shape of the field, with no digit that could be misread.
-const char* const out_of_range_text = "*** ** **";
-
 }  // namespace
 
 void rm_spaces(char* s) {

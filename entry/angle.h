@@ -17,6 +17,10 @@ double atof(const char* text);
 // DDMMSS, in decimal degrees.
 double decdeg(double l);
 
+// Shown for an angle whose whole degrees do not fit 16 bits, or that is not
+// a number at all: the shape of the field, with no digit that could be misread.
+constexpr char out_of_range_text[] = "*** ** **";
+
 // Longest text that ddmmss writes, without its terminator.
 constexpr int ddmmss_max_length = 20;
 

@@ -58,8 +58,8 @@ struct distance_field {
     double largest;
 };
 const distance_field dist_fields[] = {
-    {{"ENTER OVER distance <##.##> in cm:", x_lngs, dist_limit, &x_lng, 63, 17}, 99.9},
-    {{"ENTER UP distance <##.##> in cm:", y_lats, dist_limit, &y_lat, 53, 13}, 99.99},
+    {{"ENTER OVER distance <##.##> in cm:", x_lngs, dist_limit, &x_lng, 63, 17}, max_over_cm},
+    {{"ENTER UP distance <##.##> in cm:", y_lats, dist_limit, &y_lat, 53, 13}, max_up_cm},
 };
 
 // Every prompt opens on a cleared command line, with the keys typed ahead

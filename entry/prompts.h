@@ -2,6 +2,10 @@
 // and the resets that put placeholders back into the output fields.
 #pragma once
 
+// The largest OVER and UP distances accepted, in cm; both start at 0.
+constexpr double max_over_cm = 99.9;
+constexpr double max_up_cm = 99.99;
+
 // The corner kind: map or tick corner.
 void se();
 // The SE corner's latitude and longitude.
