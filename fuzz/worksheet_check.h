@@ -1,0 +1,260 @@
+// The whole worksheet program driven by arbitrary key codes, and the checks
+// that its screen is well formed once the command loop is back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "console/console.h"
+#include "console/scripted.h"
+#include "shell/quadfix.h"
+#include "shell/state.h"
+#include "shell/worksheet.h"
+
+namespace fuzz {
+
+// Bytes as a PC keyboard gives them: 0 and the byte after it are one
+// extended key, every other byte a key of its own. A y or Y right after a
+// key that can open the quit question becomes n, so that no run ends there.
+inline std::vector<con::key_codes> keys_from_bytes(const uint8_t* data, size_t size) {
+    std::vector<con::key_codes> keys;
+    bool after_quit_key = false;
+    for (size_t i = 0; i < size; ++i) {
+        uint8_t b = data[i];
+        if (b == 0) {
+            if (i + 1 < size) keys.push_back(con::ext_key(data[++i]));
+            after_quit_key = false;
+            continue;
+        }
+        if (after_quit_key && (b == 'y' || b == 'Y')) b = 'n';
+        keys.push_back(con::pc_key(b));
+        after_quit_key = b == 13 || b == 27 || b == 'Q' || b == 'q';
+    }
+    return keys;
+}
+
+namespace detail {
+
+// What the worksheet shows in a field, checked on its cells.
+using text_check = bool (*)(const std::string& cells);
+
+struct field {
+    const char* name;
+    int col, row, width;
+    // Cells right of the field that a longer text may reach: an angle of
+    // four or more digits of degrees, or a negative one, runs on.
+    int overflow;
+    text_check shows;  // null for an angle field, checked with the cells it ran on into
+};
+
+inline bool one_of(const std::string& s, std::initializer_list<const char*> texts) {
+    for (const char* t : texts)
+        if (s == t) return true;
+    return false;
+}
+
+// A distance as "%5.2f" shows it, 0 to below 100 cm.
+inline bool distance_text(const std::string& s) {
+    double d;
+    int used = 0;
+    if (std::sscanf(s.c_str(), "%lf%n", &d, &used) != 1 || used != static_cast<int>(s.size()))
+        return false;
+    char again[16];
+    std::snprintf(again, sizeof again, "%5.2f", d);
+    return again == s && d >= 0 && d < 100;
+}
+
+inline bool distance_field(const std::string& s) { return s == "##.##" || distance_text(s); }
+inline bool map_size_text(const std::string& s) {
+    return one_of(s, {"     size   ", "            "}) ||
+           (s.substr(5, 2) == "  " && distance_text(s.substr(0, 5)) &&
+            distance_text(s.substr(7, 5)));
+}
+inline bool mode_text(const std::string& s) { return one_of(s, {"    ", "PLOT", "FIND"}); }
+inline bool corner_text(const std::string& s) { return one_of(s, {"      ", " MAP  ", " TICK "}); }
+inline bool blank_text(const std::string& s) { return s.find_first_not_of(' ') == s.npos; }
+
+constexpr int dms_overflow = 5;  // "-32767 -59 -59" is 14 characters, 9 the field
+
+constexpr field angle_fields[] = {
+    {"location latitude", 55, 4, 9, dms_overflow, nullptr},
+    {"location longitude", 55, 5, 9, dms_overflow, nullptr},
+    {"SE latitude", 64, 22, 9, dms_overflow, nullptr},
+    {"SE longitude", 64, 23, 9, dms_overflow, nullptr},
+};
+constexpr field message_field{"message area", 5, 23, 32, 0, blank_text};
+constexpr field other_fields[] = {
+    {"map size", 6, 5, 12, 0, map_size_text},   {"mode label", 50, 7, 4, 0, mode_text},
+    {"UP", 53, 13, 5, 0, distance_field},       {"OVER", 63, 17, 5, 0, distance_field},
+    {"corner kind", 49, 21, 6, 0, corner_text}, message_field,
+};
+
+constexpr int command_col = 79;
+constexpr uint8_t attr_plain = 0x07, attr_normal = 0x1E, attr_reverse = 0x70;
+
+inline uint8_t cell_char(const uint8_t* image, int col, int row) {
+    return image[con::cell_offset(col, row)];
+}
+inline uint8_t cell_attr(const uint8_t* image, int col, int row) {
+    return image[con::cell_offset(col, row) + 1];
+}
+
+inline std::string cells(const uint8_t* image, int col, int row, int width) {
+    std::string s;
+    for (int c = col; c < col + width && c <= con::screen_cols; ++c)
+        s += static_cast<char>(cell_char(image, c, row));
+    return s;
+}
+
+// Degrees, minutes and seconds as "%3i %02i %02i" shows them, no part of 60.
+inline bool dms_text(const std::string& s) {
+    int dd, mm, ss, used = 0;
+    if (std::sscanf(s.c_str(), "%d %d %d%n", &dd, &mm, &ss, &used) != 3 ||
+        used != static_cast<int>(s.size()))
+        return false;
+    char again[40];
+    std::snprintf(again, sizeof again, "%3i %02i %02i", dd, mm, ss);
+    return again == s && mm > -60 && mm < 60 && ss > -60 && ss < 60;
+}
+
+inline bool residue_char(uint8_t c) { return (c >= '0' && c <= '9') || c == '-' || c == ' '; }
+
+// An angle field's text, and the cells it may have run on into: what a
+// longer text left there before, or the template's own characters.
+inline bool angle_field_ok(const uint8_t* image, const uint8_t* pristine, const field& f) {
+    std::string all = cells(image, f.col, f.row, f.width + f.overflow);
+    for (int len = f.width; len <= f.width + f.overflow; ++len) {
+        std::string text = all.substr(0, static_cast<size_t>(len));
+        bool shown =
+            dms_text(text) ||
+            (len == f.width && one_of(text, {" dd mm ss", "ddd mm ss", "*** ** **", " NO POINT"}));
+        if (!shown) continue;
+        bool rest_ok = true;
+        for (int c = f.col + len; c < f.col + f.width + f.overflow; ++c) {
+            uint8_t ch = cell_char(image, c, f.row);
+            if (ch != cell_char(pristine, c, f.row) && !residue_char(ch)) rest_ok = false;
+        }
+        if (rest_ok) return true;
+    }
+    return false;
+}
+
+inline bool inside(const field& f, int col, int row) {
+    return row == f.row && col >= f.col && col < f.col + f.width + f.overflow;
+}
+
+inline bool in_any_field(int col, int row) {
+    for (const field& f : angle_fields)
+        if (inside(f, col, row)) return true;
+    for (const field& f : other_fields)
+        if (inside(f, col, row)) return true;
+    return false;
+}
+
+// The message area is a bar of one attribute: normal, or reverse after a
+// not-on-map message that no template refresh has taken in yet.
+inline bool message_attrs_ok(const uint8_t* image) {
+    const field& f = message_field;
+    uint8_t first = cell_attr(image, f.col, f.row);
+    if (first != attr_normal && first != attr_reverse) return false;
+    for (int c = f.col; c < f.col + f.width; ++c)
+        if (cell_attr(image, c, f.row) != first) return false;
+    return true;
+}
+
+// Rows 1 to 24 of `image` against the template as built in, with the
+// selected map's highlight: every character outside the fields and every
+// attribute as there, and every field holding a text it can show.
+inline std::string rows_fault(const uint8_t* image, const uint8_t* pristine, const char* what) {
+    char where[128];
+    for (int row = 1; row < con::screen_rows; ++row)
+        for (int col = 1; col <= con::screen_cols; ++col) {
+            bool char_ok = in_any_field(col, row) ||
+                           cell_char(image, col, row) == cell_char(pristine, col, row);
+            bool attr_ok = inside(message_field, col, row) ||
+                           cell_attr(image, col, row) == cell_attr(pristine, col, row);
+            if (char_ok && attr_ok) continue;
+            std::snprintf(where, sizeof where,
+                          "%s: cell (%d,%d) is 0x%02x/0x%02x, not 0x%02x/0x%02x", what, col, row,
+                          cell_char(image, col, row), cell_attr(image, col, row),
+                          cell_char(pristine, col, row), cell_attr(pristine, col, row));
+            return where;
+        }
+    for (const field& f : angle_fields)
+        if (!angle_field_ok(image, pristine, f))
+            return std::string(what) + ": the " + f.name + " field shows \"" +
+                   cells(image, f.col, f.row, f.width + f.overflow) + "\"";
+    for (const field& f : other_fields)
+        if (!f.shows(cells(image, f.col, f.row, f.width)))
+            return std::string(what) + ": the " + f.name + " field shows \"" +
+                   cells(image, f.col, f.row, f.width) + "\"";
+    if (!message_attrs_ok(image)) return std::string(what) + ": the message area is not one bar";
+    return "";
+}
+
+// The template as start-up makes it, with the current map highlighted.
+// Rebuilding it replaces the program's own template, so this comes last.
+inline void rebuild_template(uint8_t* pristine) {
+    load_template();
+    paint_template();
+    put_arrows();
+    do_map(map_no);
+    std::memcpy(pristine, scrn_1, con::image_bytes);
+}
+
+}  // namespace detail
+
+// What is wrong with the screen and the template, now that the command loop
+// waits for a key; empty when nothing is.
+inline std::string worksheet_fault() {
+    using namespace detail;
+    const uint8_t* screen = con::image();
+    const int last = con::screen_rows;
+    if (con::wherex() != command_col || con::wherey() != last)
+        return "the cursor is at (" + std::to_string(con::wherex()) + "," +
+               std::to_string(con::wherey()) + "), not in the command cell";
+    if (con::current_attr() != attr_plain) return "the current attribute is not plain";
+    if (map_no < 1 || map_no > 7) return "map " + std::to_string(map_no) + " is selected";
+    std::vector<uint8_t> shown(screen, screen + con::image_bytes);
+    std::vector<uint8_t> kept(scrn_1, scrn_1 + con::image_bytes);
+    std::vector<uint8_t> pristine(con::image_bytes);
+    rebuild_template(pristine.data());
+    size_t row_bytes = con::screen_cols * 2, last_row = con::cell_offset(1, last);
+    if (std::memcmp(&shown[last_row], &kept[last_row], row_bytes) != 0)
+        return "row 25 is not the template's";
+    if (std::memcmp(&kept[last_row], &pristine[last_row], row_bytes) != 0)
+        return "the template's row 25 has changed";
+    std::string fault = rows_fault(shown.data(), pristine.data(), "screen");
+    if (fault.empty()) fault = rows_fault(kept.data(), pristine.data(), "template");
+    return fault;
+}
+
+// Keys that bring the program back to the command loop from any prompt,
+// the pager or the quit question: each Esc leaves one entry or the pager,
+// or opens the quit question, which the n after it answers.
+inline void press_way_home(con::scripted& keys) {
+    for (int i = 0; i < 4; ++i) keys.press({con::pc_key(27), con::pc_key('n')});
+}
+
+// Runs the program from start-up on `keys` and then the way home; what is
+// wrong afterwards, or empty.
+inline std::string run_worksheet(const std::vector<con::key_codes>& typed) {
+    con::scripted keys;
+    for (const con::key_codes& k : typed) keys.press({k});
+    press_way_home(keys);
+    con::attach(keys);
+    try {
+        quadfix();
+        return "the program quit";
+    } catch (const con::session_ended& e) {
+        if (e.status != con::scripted::ended_status) return "the session ended otherwise";
+    }
+    return worksheet_fault();
+}
+
+}  // namespace fuzz
