@@ -18,7 +18,9 @@ struct field_text {
     const char* text;
 };
 
-constexpr field_text dist_placeholders[] = {{53, 13, "##.##"}, {63, 17, "##.##"}};
+// Each with the blank after its field, where a distance of 100 cm or more
+// from PLOT leaves a digit.
+constexpr field_text dist_placeholders[] = {{53, 13, "##.## "}, {63, 17, "##.## "}};
 constexpr field_text loc_placeholders[] = {{55, 4, " dd mm ss"}, {55, 5, "ddd mm ss"}};
 
 template <std::size_t n>
@@ -106,7 +108,7 @@ bool enter_distance(const distance_field& f) {
     }
     *f.entry.value = d;
     con::gotoxy(f.entry.col, f.entry.row);
-    con::printf("%5.2f", d);
+    con::printf("%5.2f ", d);  // and the blank after the field, as the placeholders
     return true;
 }
 

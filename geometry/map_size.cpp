@@ -42,5 +42,7 @@ map_size_result map_dimensions(int map_number, double d1, double d2) {
 void map_size(double lat, double lng) {
     map_size_result r = map_dimensions(map_no, lat, lng);
     con::gotoxy(field_col, field_row);
-    con::printf("%s", r.text);
+    // With the blank after the field: a width of 100 cm or more runs into
+    // it, and no digit of it may stay beside a narrower size written later.
+    con::printf("%-13s", r.text);
 }
