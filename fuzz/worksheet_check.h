@@ -40,16 +40,16 @@ inline std::vector<con::key_codes> keys_from_bytes(const uint8_t* data, size_t s
 
 namespace detail {
 
-// What the worksheet shows in a field, checked on its cells.
-using text_check = bool (*)(const std::string& cells);
+// A field's cells, with those right of it that a longer text runs on into,
+// against the template's characters there: whether they show a text the
+// program writes, and nothing left behind by a longer one before.
+using text_check = bool (*)(const std::string& cells, const std::string& built_in);
 
 struct field {
     const char* name;
     int col, row, width;
-    // Cells right of the field that a longer text may reach: an angle of
-    // four or more digits of degrees, or a negative one, runs on.
-    int overflow;
-    text_check shows;  // null for an angle field, checked with the cells it ran on into
+    int overflow;  // cells right of the field that a longer text may reach
+    text_check shows;
 };
 
 inline bool one_of(const std::string& s, std::initializer_list<const char*> texts) {
@@ -58,7 +58,7 @@ inline bool one_of(const std::string& s, std::initializer_list<const char*> text
     return false;
 }
 
-// A distance as "%5.2f" shows it, 0 to below 100 cm.
+// A distance as "%5.2f" shows it: five characters, six from 100 cm on.
 inline bool distance_text(const std::string& s) {
     double d;
     int used = 0;
@@ -66,49 +66,7 @@ inline bool distance_text(const std::string& s) {
         return false;
     char again[16];
     std::snprintf(again, sizeof again, "%5.2f", d);
-    return again == s && d >= 0 && d < 100;
-}
-
-inline bool distance_field(const std::string& s) { return s == "##.##" || distance_text(s); }
-inline bool map_size_text(const std::string& s) {
-    return one_of(s, {"     size   ", "            "}) ||
-           (s.substr(5, 2) == "  " && distance_text(s.substr(0, 5)) &&
-            distance_text(s.substr(7, 5)));
-}
-inline bool mode_text(const std::string& s) { return one_of(s, {"    ", "PLOT", "FIND"}); }
-inline bool corner_text(const std::string& s) { return one_of(s, {"      ", " MAP  ", " TICK "}); }
-inline bool blank_text(const std::string& s) { return s.find_first_not_of(' ') == s.npos; }
-
-constexpr int dms_overflow = 5;  // "-32767 -59 -59" is 14 characters, 9 the field
-
-constexpr field angle_fields[] = {
-    {"location latitude", 55, 4, 9, dms_overflow, nullptr},
-    {"location longitude", 55, 5, 9, dms_overflow, nullptr},
-    {"SE latitude", 64, 22, 9, dms_overflow, nullptr},
-    {"SE longitude", 64, 23, 9, dms_overflow, nullptr},
-};
-constexpr field message_field{"message area", 5, 23, 32, 0, blank_text};
-constexpr field other_fields[] = {
-    {"map size", 6, 5, 12, 0, map_size_text},   {"mode label", 50, 7, 4, 0, mode_text},
-    {"UP", 53, 13, 5, 0, distance_field},       {"OVER", 63, 17, 5, 0, distance_field},
-    {"corner kind", 49, 21, 6, 0, corner_text}, message_field,
-};
-
-constexpr int command_col = 79;
-constexpr uint8_t attr_plain = 0x07, attr_normal = 0x1E, attr_reverse = 0x70;
-
-inline uint8_t cell_char(const uint8_t* image, int col, int row) {
-    return image[con::cell_offset(col, row)];
-}
-inline uint8_t cell_attr(const uint8_t* image, int col, int row) {
-    return image[con::cell_offset(col, row) + 1];
-}
-
-inline std::string cells(const uint8_t* image, int col, int row, int width) {
-    std::string s;
-    for (int c = col; c < col + width && c <= con::screen_cols; ++c)
-        s += static_cast<char>(cell_char(image, c, row));
-    return s;
+    return again == s && d >= 0;
 }
 
 // Degrees, minutes and seconds as "%3i %02i %02i" shows them, no part of 60.
@@ -122,26 +80,91 @@ inline bool dms_text(const std::string& s) {
     return again == s && mm > -60 && mm < 60 && ss > -60 && ss < 60;
 }
 
-inline bool residue_char(uint8_t c) { return (c >= '0' && c <= '9') || c == '-' || c == ' '; }
+// A text of `len` cells, and the template's own characters after it.
+inline bool then_built_in(const std::string& s, const std::string& built_in, size_t len) {
+    return s.compare(len, s.npos, built_in, len, built_in.npos) == 0;
+}
 
-// An angle field's text, and the cells it may have run on into: what a
-// longer text left there before, or the template's own characters.
-inline bool angle_field_ok(const uint8_t* image, const uint8_t* pristine, const field& f) {
-    std::string all = cells(image, f.col, f.row, f.width + f.overflow);
-    for (int len = f.width; len <= f.width + f.overflow; ++len) {
-        std::string text = all.substr(0, static_cast<size_t>(len));
+// UP and OVER: a distance, or the placeholder; one of 100 cm or more takes
+// the blank after the field.
+inline bool distance_cells(const std::string& s, const std::string& built_in) {
+    std::string field = s.substr(0, 5);
+    return ((field == "##.##" || distance_text(field)) && then_built_in(s, built_in, 5)) ||
+           distance_text(s);
+}
+
+// Width and height, or blanks; a width of 100 cm or more takes the blank after the field.
+inline bool map_size_cells(const std::string& s, const std::string& built_in) {
+    std::string field = s.substr(0, 12);
+    bool shown = one_of(field, {"     size   ", "            "}) ||
+                 (field.substr(5, 2) == "  " && distance_text(field.substr(0, 5)) &&
+                  distance_text(field.substr(7, 5)));
+    bool wide =
+        s.substr(6, 2) == "  " && distance_text(s.substr(0, 6)) && distance_text(s.substr(8, 5));
+    return (shown && then_built_in(s, built_in, 12)) || wide;
+}
+
+inline bool mode_cells(const std::string& s, const std::string&) {
+    return one_of(s, {"    ", "PLOT", "FIND"});
+}
+inline bool corner_cells(const std::string& s, const std::string&) {
+    return one_of(s, {"      ", " MAP  ", " TICK "});
+}
+inline bool blank_cells(const std::string& s, const std::string&) {
+    return s.find_first_not_of(' ') == s.npos;
+}
+
+inline bool residue_char(char c) { return (c >= '0' && c <= '9') || c == '-' || c == ' '; }
+
+// An angle of four or more digits of degrees, or a negative one, runs on
+// past the field as it stands; the digits it leaves there stay until a text
+// as long covers them.
+inline bool angle_cells(const std::string& s, const std::string& built_in) {
+    for (size_t len = 9; len <= s.size(); ++len) {
+        std::string text = s.substr(0, len);
         bool shown =
             dms_text(text) ||
-            (len == f.width && one_of(text, {" dd mm ss", "ddd mm ss", "*** ** **", " NO POINT"}));
+            (len == 9 && one_of(text, {" dd mm ss", "ddd mm ss", "*** ** **", " NO POINT"}));
         if (!shown) continue;
         bool rest_ok = true;
-        for (int c = f.col + len; c < f.col + f.width + f.overflow; ++c) {
-            uint8_t ch = cell_char(image, c, f.row);
-            if (ch != cell_char(pristine, c, f.row) && !residue_char(ch)) rest_ok = false;
-        }
+        for (size_t i = len; i < s.size(); ++i)
+            if (s[i] != built_in[i] && !residue_char(s[i])) rest_ok = false;
         if (rest_ok) return true;
     }
     return false;
+}
+
+constexpr int dms_overflow = 5;  // "-32767 -59 -59" is 14 characters, 9 the field
+
+constexpr field message_field{"message area", 5, 23, 32, 0, blank_cells};
+constexpr field fields[] = {
+    {"location latitude", 55, 4, 9, dms_overflow, angle_cells},
+    {"location longitude", 55, 5, 9, dms_overflow, angle_cells},
+    {"SE latitude", 64, 22, 9, dms_overflow, angle_cells},
+    {"SE longitude", 64, 23, 9, dms_overflow, angle_cells},
+    {"map size", 6, 5, 12, 1, map_size_cells},
+    {"mode label", 50, 7, 4, 0, mode_cells},
+    {"UP", 53, 13, 5, 1, distance_cells},
+    {"OVER", 63, 17, 5, 1, distance_cells},
+    {"corner kind", 49, 21, 6, 0, corner_cells},
+    message_field,
+};
+
+constexpr int command_col = 79;
+constexpr uint8_t attr_plain = 0x07, attr_normal = 0x1E, attr_reverse = 0x70;
+
+inline uint8_t cell_char(const uint8_t* image, int col, int row) {
+    return image[con::cell_offset(col, row)];
+}
+inline uint8_t cell_attr(const uint8_t* image, int col, int row) {
+    return image[con::cell_offset(col, row) + 1];
+}
+
+inline std::string cells(const uint8_t* image, const field& f) {
+    std::string s;
+    for (int c = f.col; c < f.col + f.width + f.overflow && c <= con::screen_cols; ++c)
+        s += static_cast<char>(cell_char(image, c, f.row));
+    return s;
 }
 
 inline bool inside(const field& f, int col, int row) {
@@ -149,9 +172,7 @@ inline bool inside(const field& f, int col, int row) {
 }
 
 inline bool in_any_field(int col, int row) {
-    for (const field& f : angle_fields)
-        if (inside(f, col, row)) return true;
-    for (const field& f : other_fields)
+    for (const field& f : fields)
         if (inside(f, col, row)) return true;
     return false;
 }
@@ -185,14 +206,10 @@ inline std::string rows_fault(const uint8_t* image, const uint8_t* pristine, con
                           cell_char(pristine, col, row), cell_attr(pristine, col, row));
             return where;
         }
-    for (const field& f : angle_fields)
-        if (!angle_field_ok(image, pristine, f))
-            return std::string(what) + ": the " + f.name + " field shows \"" +
-                   cells(image, f.col, f.row, f.width + f.overflow) + "\"";
-    for (const field& f : other_fields)
-        if (!f.shows(cells(image, f.col, f.row, f.width)))
-            return std::string(what) + ": the " + f.name + " field shows \"" +
-                   cells(image, f.col, f.row, f.width) + "\"";
+    for (const field& f : fields)
+        if (!f.shows(cells(image, f), cells(pristine, f)))
+            return std::string(what) + ": the " + f.name + " field shows \"" + cells(image, f) +
+                   "\"";
     if (!message_attrs_ok(image)) return std::string(what) + ": the message area is not one bar";
     return "";
 }
