@@ -79,7 +79,8 @@ figures run_program(const std::string& path) {
     f[esc_ms] = (run.last_byte - sent) * 1000;
     type_keys(run, "nQ");
     bench::type(run, "y");
-    f[peak_mb] = kilobytes_to_mb(bench::finish(run));
+    bench::finish(run);
+    f[peak_mb] = kilobytes_to_mb(run.peak_kb);
     return f;
 }
 
@@ -92,7 +93,8 @@ figures run_reference(const std::string& path) {
     bench::answer_to(run, esc);
     f[esc_ms] = (run.last_byte - sent) * 1000;
     bench::type(run, "x");
-    f[peak_mb] = kilobytes_to_mb(bench::finish(run));
+    bench::finish(run);
+    f[peak_mb] = kilobytes_to_mb(run.peak_kb);
     return f;
 }
 

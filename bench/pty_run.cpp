@@ -4,13 +4,13 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -74,6 +74,15 @@ bool waiting_for_key(pid_t pid) {
     return false;
 }
 
+// The high-water mark of the resident set since exec. The rusage of the
+// child would count the pages of this driver, which it had before exec.
+long peak_resident_kb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 6, "VmHWM:") == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
 }  // namespace
 
 double now() {
@@ -118,7 +127,10 @@ long long settle(pty_run& run) {
         read_output(run, 5);
         if (ended(run)) fail("the program ended unexpectedly");
         bool quiet = run.bytes > before && now() - run.last_byte >= quiet_s;
-        if (quiet && typed_input_read(run) && waiting_for_key(run.pid)) return run.bytes - before;
+        if (quiet && typed_input_read(run) && waiting_for_key(run.pid)) {
+            run.peak_kb = std::max(run.peak_kb, peak_resident_kb(run.pid));
+            return run.bytes - before;
+        }
         if (now() > limit) fail("the program did not settle");
     }
 }
@@ -152,18 +164,15 @@ double cpu_time(const pty_run& run) {
     return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-long finish(pty_run& run) {
-    // Reads on until the program ends, so that it never blocks on output.
+void finish(pty_run& run) {
     double limit = now() + settle_limit_s;
     int status = 0;
-    rusage usage{};
-    while (wait4(run.pid, &status, WNOHANG, &usage) == 0) {
+    while (waitpid(run.pid, &status, WNOHANG) == 0) {
         read_output(run, 5);
         if (now() > limit) fail("the program did not end");
     }
     close(run.master);
     close(run.slave);
-    return usage.ru_maxrss;
 }
 
 }  // namespace bench

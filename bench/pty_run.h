@@ -17,6 +17,7 @@ struct pty_run {
     double started = 0;
     double last_byte = 0;  // when the last byte of output came
     long long bytes = 0;   // output bytes read so far
+    long peak_kb = 0;      // the largest resident set seen, in kilobytes
 };
 
 // Seconds on the monotonic clock.
@@ -28,8 +29,9 @@ pty_run start(const std::vector<std::string>& argv, const std::vector<std::strin
 void type(pty_run& run, const std::string& bytes);
 
 // Reads output until the program has produced some, has read every typed
-// byte, is waiting for the next key and has written nothing for a while.
-// Returns the bytes read meanwhile. Throws std::runtime_error on a time-out.
+// byte, is waiting for the next key and has written nothing for a while;
+// then notes its peak resident set. Returns the bytes read meanwhile.
+// Throws std::runtime_error on a time-out.
 long long settle(pty_run& run);
 
 // Types `key` and settles: the bytes of the program's answer.
@@ -41,7 +43,7 @@ void idle_for(pty_run& run, double seconds);
 // CPU time the program has used so far, in seconds.
 double cpu_time(const pty_run& run);
 
-// Waits for the program to end; its peak resident memory in kilobytes.
-long finish(pty_run& run);
+// Waits for the program to end, reading its output meanwhile.
+void finish(pty_run& run);
 
 }  // namespace bench
