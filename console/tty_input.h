@@ -28,8 +28,10 @@ struct key_reader {
 };
 
 // Milliseconds an escape sequence's next byte may take before the bytes so
-// far are taken as they are: a lone ESC is the Esc key after this long.
-constexpr int escape_timeout_ms = 50;
+// far are taken as they are: a lone ESC is the Esc key after this long. A
+// terminal sends a whole sequence in one write, so its bytes come together;
+// the wait is short enough that Esc still feels immediate.
+constexpr int escape_timeout_ms = 20;
 
 // Reads one keystroke. With `wait` false, returns `none` at once when no byte
 // is waiting. Any event other than `key` interrupts the read.

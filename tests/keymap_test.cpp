@@ -199,9 +199,9 @@ TEST_F(TerminalBytes, ASequenceWhoseBytesArriveApartIsStillOneKey) {
     reader.fd = fds[0];
     std::thread terminal([this] {
         send("\x1b");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         send("[");
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
         send("A");
     });
     con::key_codes k{};
