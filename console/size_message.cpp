@@ -1,18 +1,23 @@
 #include "console/size_message.h"
 
-#include <sstream>
+#include <algorithm>
+#include <cstdio>
 
 #include "console/backend.h"
 
+// Plain string work and snprintf, no string streams: these would bring the
+// whole locale machinery of the C++ runtime into the program.
 namespace con {
 
 std::vector<std::string> wrap_words(const std::string& text, int width) {
     std::vector<std::string> lines;
     if (width < 1) return lines;
     const size_t w = static_cast<size_t>(width);
-    std::istringstream words(text);
     std::string line;
-    for (std::string word; words >> word;) {
+    for (size_t start = text.find_first_not_of(' '); start != std::string::npos;) {
+        size_t end = std::min(text.find(' ', start), text.size());
+        std::string word = text.substr(start, end - start);
+        start = text.find_first_not_of(' ', end);
         if (!line.empty() && line.size() + 1 + word.size() <= w) {
             line += ' ' + word;
             continue;
@@ -26,10 +31,10 @@ std::vector<std::string> wrap_words(const std::string& text, int width) {
 }
 
 std::vector<std::string> size_message(int width, int height) {
-    std::ostringstream first;
-    first << "QUADFIX needs a terminal of " << screen_cols << 'x' << screen_rows << "; this one is "
-          << width << 'x' << height << '.';
-    std::vector<std::string> lines = wrap_words(first.str(), width);
+    char first[96];
+    std::snprintf(first, sizeof first, "QUADFIX needs a terminal of %dx%d; this one is %dx%d.",
+                  screen_cols, screen_rows, width, height);
+    std::vector<std::string> lines = wrap_words(first, width);
     for (const std::string& line :
          wrap_words("Make the window larger to see the worksheet.", width))
         lines.push_back(line);

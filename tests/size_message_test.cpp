@@ -31,4 +31,10 @@ TEST(SizeMessage, AWordWiderThanTheTerminalIsCut) {
     EXPECT_TRUE(con::wrap_words("abc", 0).empty());
 }
 
+TEST(SizeMessage, BlanksAroundAndBetweenWordsAreNoWords) {
+    EXPECT_EQ(con::wrap_words("  ab   cd  ", 10), (std::vector<std::string>{"ab cd"}));
+    EXPECT_EQ(con::wrap_words("ab   cd", 3), (std::vector<std::string>{"ab", "cd"}));
+    EXPECT_TRUE(con::wrap_words("   ", 10).empty());
+}
+
 }  // namespace
