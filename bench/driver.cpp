@@ -2,7 +2,10 @@
 // times each and prints the medians of what a user's terminal sees, each
 // beside the reference's figure and the aim.
 //   bench_driver PROGRAM REFERENCE [RUNS]
+#include <signal.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +25,7 @@ constexpr double wait_s = 3;
 const std::string esc = "\x1b";
 const std::string down = "\x1b[B";
 
-// Each figure of one run; NAN where a program has no such step.
+// What is measured; a program without such a step has no samples of it.
 enum figure {
     startup_ms,
     startup_bytes,
@@ -33,10 +36,18 @@ enum figure {
     cpu_command_ms,
     cpu_editor_ms,
     esc_ms,
+    worksheet_mb,
     peak_mb,
     figure_count
 };
-using figures = std::vector<double>;
+using samples = std::array<std::vector<double>, figure_count>;
+
+// Start-ups are short and vary most: each run adds this many more of each program.
+constexpr int extra_startups = 10;
+
+void note(samples& s, figure what, double value) { s[what].push_back(value); }
+void note(samples& s, figure what, long long value) { note(s, what, static_cast<double>(value)); }
+double megabytes(long kb) { return static_cast<double>(kb) / 1024; }
 
 // Each key in its own write, as typed; the bytes of all the answers.
 long long type_keys(pty_run& run, const std::string& keys) {
@@ -51,67 +62,62 @@ double cpu_ms_while_waiting(pty_run& run) {
     return (bench::cpu_time(run) - before) * 1000;
 }
 
-void measure_startup(pty_run& run, figures& f) {
-    f[startup_bytes] = static_cast<double>(bench::settle(run));
-    f[startup_ms] = (run.last_byte - run.started) * 1000;
-    f[cpu_command_ms] = cpu_ms_while_waiting(run);
+pty_run start_up(const std::string& path, samples& s) {
+    pty_run run = bench::start({path}, environment);
+    note(s, startup_bytes, bench::settle(run));
+    note(s, startup_ms, (run.last_byte - run.started) * 1000);
+    note(s, worksheet_mb, megabytes(run.peak_kb));
+    return run;
 }
 
-double kilobytes_to_mb(long kb) { return static_cast<double>(kb) / 1024; }
+void quick_start_up(const std::string& path, samples& s) {
+    pty_run run = start_up(path, s);
+    kill(run.pid, SIGTERM);
+    bench::finish(run);
+}
 
-figures run_program(const std::string& path) {
-    figures f(figure_count, NAN);
-    pty_run run = bench::start({path}, environment);
-    measure_startup(run, f);
-    f[map_change_bytes] = static_cast<double>(bench::answer_to(run, down));
+double ms_to_answer(pty_run& run, const std::string& key) {
+    double sent = bench::now();
+    bench::answer_to(run, key);
+    return (run.last_byte - sent) * 1000;
+}
+
+void program_session(const std::string& path, samples& s) {
+    pty_run run = start_up(path, s);
+    note(s, cpu_command_ms, cpu_ms_while_waiting(run));
+    note(s, map_change_bytes, bench::answer_to(run, down));
     // A 7.5-minute map at 34 07 30 N, 118 07 30 W; the point 2.5 minutes
     // north and west of its corner.
     type_keys(run, "SM340730\r1180730\r");
-    f[plot_bytes] = static_cast<double>(type_keys(run, "P341000\r1181000\r"));
-    f[find_bytes] = static_cast<double>(type_keys(run, "F12.5\r8.25\r"));
+    note(s, plot_bytes, type_keys(run, "P341000\r1181000\r"));
+    note(s, find_bytes, type_keys(run, "F12.5\r8.25\r"));
     bench::answer_to(run, "P");
-    f[cpu_editor_ms] = cpu_ms_while_waiting(run);
+    note(s, cpu_editor_ms, cpu_ms_while_waiting(run));
     type_keys(run, "\r\r");
-    f[info_bytes] = static_cast<double>(bench::answer_to(run, "?"));
+    note(s, info_bytes, bench::answer_to(run, "?"));
     bench::answer_to(run, esc);
-    double sent = bench::now();
-    bench::answer_to(run, esc);
-    f[esc_ms] = (run.last_byte - sent) * 1000;
+    note(s, esc_ms, ms_to_answer(run, esc));
     type_keys(run, "nQ");
     bench::type(run, "y");
     bench::finish(run);
-    f[peak_mb] = kilobytes_to_mb(run.peak_kb);
-    return f;
+    note(s, peak_mb, megabytes(run.peak_kb));
 }
 
 // The reference answers its first key as the program answers Esc.
-figures run_reference(const std::string& path) {
-    figures f(figure_count, NAN);
-    pty_run run = bench::start({path}, environment);
-    measure_startup(run, f);
-    double sent = bench::now();
-    bench::answer_to(run, esc);
-    f[esc_ms] = (run.last_byte - sent) * 1000;
+void reference_session(const std::string& path, samples& s) {
+    pty_run run = start_up(path, s);
+    note(s, cpu_command_ms, cpu_ms_while_waiting(run));
+    note(s, esc_ms, ms_to_answer(run, esc));
     bench::type(run, "x");
     bench::finish(run);
-    f[peak_mb] = kilobytes_to_mb(run.peak_kb);
-    return f;
+    note(s, peak_mb, megabytes(run.peak_kb));
 }
 
 double median(std::vector<double> v) {
+    if (v.empty()) return NAN;
     std::sort(v.begin(), v.end());
     size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-figures medians(const std::vector<figures>& runs) {
-    figures m(figure_count);
-    for (int i = 0; i < figure_count; ++i) {
-        std::vector<double> v;
-        for (const figures& r : runs) v.push_back(r[static_cast<size_t>(i)]);
-        m[static_cast<size_t>(i)] = median(v);
-    }
-    return m;
 }
 
 // How a figure is judged: against the reference (its ratio at most `limit`),
@@ -136,6 +142,7 @@ constexpr row rows[] = {
     {cpu_command_ms, "CPU in 3 s at the command key, ms", "%.2f", aim::at_most, 0},
     {cpu_editor_ms, "CPU in 3 s in the line editor, ms", "%.2f", aim::at_most, 0},
     {esc_ms, "lone Esc to the quit question, ms", "%.1f", aim::below, 30},
+    {worksheet_mb, "resident memory at the worksheet, MB", "%.2f", aim::none, 0},
     {peak_mb, "peak resident memory, MB", "%.2f", aim::ratio_at_most, 1.15},
 };
 
@@ -167,16 +174,18 @@ const char* verdict(const row& r, double value, double ratio) {
     return "";
 }
 
-void print_table(const figures& program, const figures& reference, int runs) {
-    std::printf("Medians of %d runs each, in a pseudo-terminal of 80x25, TERM=xterm-256color\n\n",
-                runs);
+void print_table(const samples& program, const samples& reference, int runs) {
+    std::printf(
+        "Medians of %d runs each (start-up: of %d start-ups each), in a pseudo-terminal"
+        " of 80x25, TERM=xterm-256color\n\n",
+        runs, runs * (1 + extra_startups));
     std::printf("| %-40s | %8s | %9s | %5s | %-13s | %-6s |\n", "measure", "QUADFIX", "reference",
                 "ratio", "aim", "");
     std::printf("|%s|----------|-----------|-------|---------------|--------|\n",
                 std::string(42, '-').c_str());
     for (const row& r : rows) {
-        double value = program[r.what];
-        double ref = reference[r.what];
+        double value = median(program[r.what]);
+        double ref = median(reference[r.what]);
         double ratio = ref > 0 ? value / ref : NAN;
         std::printf("| %-40s | %8s | %9s | %5s | %-13s | %-6s |\n", r.label,
                     shown(r.format, value).c_str(), shown(r.format, ref).c_str(),
@@ -194,13 +203,17 @@ int main(int argc, char** argv) {
     }
     int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
     try {
-        std::vector<figures> program, reference;
+        samples program, reference;
         for (int i = 0; i < runs; ++i) {
             std::fprintf(stderr, "run %d of %d\n", i + 1, runs);
-            program.push_back(run_program(argv[1]));
-            reference.push_back(run_reference(argv[2]));
+            program_session(argv[1], program);
+            reference_session(argv[2], reference);
+            for (int j = 0; j < extra_startups; ++j) {
+                quick_start_up(argv[1], program);
+                quick_start_up(argv[2], reference);
+            }
         }
-        print_table(medians(program), medians(reference), runs);
+        print_table(program, reference, runs);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bench_driver: %s\n", e.what());
         return 1;

@@ -50,13 +50,24 @@ bool typed_input_read(const pty_run& run) {
     return ioctl(run.slave, FIONREAD, &unread) == 0 && unread == 0;
 }
 
+// Whether the process sleeps, from its state in /proc.
+bool sleeping(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    size_t after_name = line.rfind(") ");
+    return after_name != std::string::npos && line.compare(after_name + 2, 1, "S") == 0;
+}
+
 // Whether the program sleeps in a system call that waits for its terminal:
 // a read of standard input, or a poll or select on one descriptor or more.
-// A poll on none is a timed delay, not a wait for a key.
+// A poll on none is a timed delay, not a wait for a key. Where the system
+// call cannot be read, any sleep counts.
 bool waiting_for_key(pid_t pid) {
     std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
     std::string first;
-    if (!(f >> first) || first == "running") return false;
+    if (!(f >> first)) return sleeping(pid);
+    if (first == "running") return false;
     long nr = std::strtol(first.c_str(), nullptr, 10);
     std::string a0, a1;
     f >> a0 >> a1;
