@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdio>
 
 #include "console/console.h"
 #include "console/get_kybrd.h"
@@ -16,19 +17,17 @@ namespace {
 struct field_text {
     int col, row;
     const char* text;
+    int reach;
 };
 
-// Each with the blank after its field, where a distance of 100 cm or more
-// from PLOT leaves a digit.
-constexpr field_text dist_placeholders[] = {{53, 13, "##.## "}, {63, 17, "##.## "}};
-constexpr field_text loc_placeholders[] = {{55, 4, " dd mm ss"}, {55, 5, "ddd mm ss"}};
+constexpr field_text dist_placeholders[] = {{53, 13, "##.##", distance_reach},
+                                            {63, 17, "##.##", distance_reach}};
+constexpr field_text loc_placeholders[] = {{55, 4, " dd mm ss", angle_reach},
+                                           {55, 5, "ddd mm ss", angle_reach}};
 
 template <std::size_t n>
 void write_fields(const field_text (&fields)[n]) {
-    for (const field_text& f : fields) {
-        con::gotoxy(f.col, f.row);
-        con::printf("%s", f.text);
-    }
+    for (const field_text& f : fields) show_field(f.col, f.row, f.text, f.reach);
 }
 
 // One value typed on the command line: its prompt, its entry text and the
@@ -86,8 +85,7 @@ const char* read_entry(const entry_field& f) {
 void show_angle(const entry_field& f) {
     char s[50];
     angle::ddmmss(*f.value, s);
-    con::gotoxy(f.col, f.row);
-    con::printf("%s", s);
+    show_field(f.col, f.row, s, angle_reach);
 }
 
 void enter_angle(const entry_field& f) {
@@ -107,8 +105,9 @@ bool enter_distance(const distance_field& f) {
         return false;
     }
     *f.entry.value = d;
-    con::gotoxy(f.entry.col, f.entry.row);
-    con::printf("%5.2f ", d);  // and the blank after the field, as the placeholders
+    char s[16];
+    std::snprintf(s, sizeof s, "%5.2f", d);
+    show_field(f.entry.col, f.entry.row, s, distance_reach);
     return true;
 }
 

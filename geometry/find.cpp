@@ -7,6 +7,7 @@
 #include "geometry/map_params.h"
 #include "geometry/map_size.h"
 #include "shell/state.h"
+#include "shell/worksheet.h"
 
 namespace {
 
@@ -38,8 +39,6 @@ find_result find_point(int map_number, int corner_kind, double up, double over, 
 
 void find_loc(double y, double x, double lat, double lng) {
     find_result r = find_point(map_no, se_corner, y, x, lat, lng);
-    con::gotoxy(lat_col, lat_row);
-    con::printf("%s", r.lat_text);
-    con::gotoxy(lng_col, lng_row);
-    con::printf("%s", r.lng_text);
+    show_field(lat_col, lat_row, r.lat_text, angle_reach);
+    show_field(lng_col, lng_row, r.lng_text, angle_reach);
 }

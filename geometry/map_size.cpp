@@ -5,6 +5,7 @@
 
 #include "console/console.h"
 #include "shell/state.h"
+#include "shell/worksheet.h"
 
 namespace {
 
@@ -41,8 +42,5 @@ map_size_result map_dimensions(int map_number, double d1, double d2) {
 
 void map_size(double lat, double lng) {
     map_size_result r = map_dimensions(map_no, lat, lng);
-    con::gotoxy(field_col, field_row);
-    // With the blank after the field: a width of 100 cm or more runs into
-    // it, and no digit of it may stay beside a narrower size written later.
-    con::printf("%-13s", r.text);
+    show_field(field_col, field_row, r.text, map_size_reach);
 }

@@ -51,12 +51,8 @@ void plot_loc(double d1, double d2, double d3, double d4) {
         location_error();
         return;
     }
-    // With the blank after each field: a distance of 100 cm or more runs
-    // into it, and no digit of it may stay beside a shorter one written later.
-    con::gotoxy(up_col, up_row);
-    con::printf("%-6s", r.up_text);
-    con::gotoxy(over_col, over_row);
-    con::printf("%-6s", r.over_text);
+    show_field(up_col, up_row, r.up_text, distance_reach);
+    show_field(over_col, over_row, r.over_text, distance_reach);
 }
 
 // The template's cells under the message turn reverse while the screen's

@@ -1,5 +1,8 @@
 #include "shell/worksheet.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "console/screen.h"
 
 unsigned char scrn_1[con::image_bytes];
@@ -93,6 +96,27 @@ void put_arrows() {
 
 void do_map(int n) { rev_1(n + map_row_offset, map_row_first_col, map_row_len); }
 void undo_map(int n) { nor_1(n + map_row_offset, map_row_first_col, map_row_len); }
+
+namespace {
+
+// What the worksheet shows at a cell before any value is written there.
+unsigned char builtin_char(int col, int row) {
+    for (const arrow& a : arrows)
+        if (a.col == col && a.row == row) return a.code;
+    return static_cast<unsigned char>(worksheet_rows[row - 1][col - 1]);
+}
+
+}  // namespace
+
+void show_field(int col, int row, const char* text, int reach) {
+    con::gotoxy(col, row);
+    con::printf("%s", text);
+    int end = std::min(col + reach - 1, con::screen_cols);
+    for (int c = col + static_cast<int>(std::strlen(text)); c <= end; ++c) {
+        con::gotoxy(c, row);
+        con::printf("%c", builtin_char(c, row));
+    }
+}
 
 void full_redraw() { con::puttext(1, 1, con::screen_cols, con::screen_rows, scrn_1); }
 

@@ -125,6 +125,26 @@ TEST_F(Prompts, SeCornerInEveryTypedForm) {
     }
 }
 
+// A text that ran on past its field leaves nothing behind once a shorter
+// one takes its place: the worksheet's own characters come back.
+TEST_F(Prompts, AShorterTextLeavesNoStaleCharacterPastItsField) {
+    struct {
+        const char* keys;
+        int row, from, to;
+        std::string shown;
+    } cases[] = {
+        {"SM\r-118\rSM\r1180000\r", 23, 64, 74, "118 00 00 |"},
+        {"SM-34.5\r\rSM34.5\r\r", 22, 64, 74, " 34 30 00 |"},
+        {"SM99999999\r\rSM34\r\r", 22, 64, 76, " 34 00 00 |  "},
+        {"P-34.5\r\rP\r\r", 4, 55, 65, " dd mm ss |"},
+        {"F99\r99\rF5\r5\r", 13, 53, 60, " 5.00 cm"},
+    };
+    for (const auto& c : cases) {
+        run_typed(c.keys);
+        EXPECT_EQ(test::text(c.row, c.from, c.to), c.shown) << c.keys;
+    }
+}
+
 TEST_F(Prompts, AnEmptyEntryKeepsTheValueAndTheField) {
     for (std::string empty : {"\r", "\x1b", "12\x1b", " 350000\r"}) {
         keys = con::scripted();
