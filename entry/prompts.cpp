@@ -15,19 +15,19 @@
 namespace {
 
 struct field_text {
-    int col, row;
+    field_pos field;
     const char* text;
     int reach;
 };
 
-constexpr field_text dist_placeholders[] = {{53, 13, "##.##", distance_reach},
-                                            {63, 17, "##.##", distance_reach}};
-constexpr field_text loc_placeholders[] = {{55, 4, " dd mm ss", angle_reach},
-                                           {55, 5, "ddd mm ss", angle_reach}};
+constexpr field_text dist_placeholders[] = {{up_field, "##.##", distance_reach},
+                                            {over_field, "##.##", distance_reach}};
+constexpr field_text loc_placeholders[] = {{loc_lat_field, " dd mm ss", angle_reach},
+                                           {loc_lng_field, "ddd mm ss", angle_reach}};
 
 template <std::size_t n>
 void write_fields(const field_text (&fields)[n]) {
-    for (const field_text& f : fields) show_field(f.col, f.row, f.text, f.reach);
+    for (const field_text& f : fields) show_field(f.field, f.text, f.reach);
 }
 
 // One value typed on the command line: its prompt, its entry text and the
@@ -37,7 +37,7 @@ struct entry_field {
     char* text;
     int limit;
     double* value;
-    int col, row;
+    field_pos field;
 };
 
 constexpr int lat_limit = 8;
@@ -45,12 +45,13 @@ constexpr int lng_limit = 9;
 constexpr int dist_limit = 5;
 
 const entry_field se_fields[] = {
-    {"ENTER SE Corner Latitude DDMMSS or DD MM SS:", se_lats, lat_limit, &se_lat, 64, 22},
-    {"ENTER SE Corner Longitude DDMMSS or DD MM SS:", se_lngs, lng_limit, &se_lng, 64, 23},
+    {"ENTER SE Corner Latitude DDMMSS or DD MM SS:", se_lats, lat_limit, &se_lat, se_lat_field},
+    {"ENTER SE Corner Longitude DDMMSS or DD MM SS:", se_lngs, lng_limit, &se_lng, se_lng_field},
 };
 const entry_field loc_fields[] = {
-    {"ENTER LOCATION Latitude DDMMSS or DD MM SS:", loc_lats, lat_limit, &loc_lat, 55, 4},
-    {"ENTER SE LOCATION Longitude DDMMSS or DD MM SS:", loc_lngs, lng_limit, &loc_lng, 55, 5},
+    {"ENTER LOCATION Latitude DDMMSS or DD MM SS:", loc_lats, lat_limit, &loc_lat, loc_lat_field},
+    {"ENTER SE LOCATION Longitude DDMMSS or DD MM SS:", loc_lngs, lng_limit, &loc_lng,
+     loc_lng_field},
 };
 
 // The OVER distance first, then the UP distance, each with its largest value.
@@ -59,8 +60,8 @@ struct distance_field {
     double largest;
 };
 const distance_field dist_fields[] = {
-    {{"ENTER OVER distance <##.##> in cm:", x_lngs, dist_limit, &x_lng, 63, 17}, max_over_cm},
-    {{"ENTER UP distance <##.##> in cm:", y_lats, dist_limit, &y_lat, 53, 13}, max_up_cm},
+    {{"ENTER OVER distance <##.##> in cm:", x_lngs, dist_limit, &x_lng, over_field}, max_over_cm},
+    {{"ENTER UP distance <##.##> in cm:", y_lats, dist_limit, &y_lat, up_field}, max_up_cm},
 };
 
 // Every prompt opens on a cleared command line, with the keys typed ahead
@@ -85,7 +86,7 @@ const char* read_entry(const entry_field& f) {
 void show_angle(const entry_field& f) {
     char s[50];
     angle::ddmmss(*f.value, s);
-    show_field(f.col, f.row, s, angle_reach);
+    show_field(f.field, s, angle_reach);
 }
 
 void enter_angle(const entry_field& f) {
@@ -107,7 +108,7 @@ bool enter_distance(const distance_field& f) {
     *f.entry.value = d;
     char s[16];
     std::snprintf(s, sizeof s, "%5.2f", d);
-    show_field(f.entry.col, f.entry.row, s, distance_reach);
+    show_field(f.entry.field, s, distance_reach);
     return true;
 }
 
@@ -123,7 +124,6 @@ struct corner_answer {
     int kind;
 };
 constexpr corner_answer corner_answers[] = {{'M', " MAP  ", map}, {'T', " TICK ", nearst_tick}};
-constexpr int corner_label_col = 49, corner_label_row = 21;
 
 }  // namespace
 
@@ -132,8 +132,7 @@ void se() {
     int key = std::toupper(con::getche());
     for (const corner_answer& a : corner_answers) {
         if (a.key != key) continue;
-        con::gotoxy(corner_label_col, corner_label_row);
-        con::printf("%s", a.label);
+        show_field(corner_label, a.label, corner_label_reach);
         se_corner = a.kind;
     }
 }

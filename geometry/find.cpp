@@ -9,13 +9,6 @@
 #include "shell/state.h"
 #include "shell/worksheet.h"
 
-namespace {
-
-constexpr int lat_col = 55, lat_row = 4;
-constexpr int lng_col = 55, lng_row = 5;
-
-}  // namespace
-
 // The point lies in the same proportion of the reference area as the
 // distances are of its height and width; nothing tests that it is inside.
 find_result find_point(int map_number, int corner_kind, double up, double over, double d1,
@@ -39,6 +32,6 @@ find_result find_point(int map_number, int corner_kind, double up, double over, 
 
 void find_loc(double y, double x, double lat, double lng) {
     find_result r = find_point(map_no, se_corner, y, x, lat, lng);
-    show_field(lat_col, lat_row, r.lat_text, angle_reach);
-    show_field(lng_col, lng_row, r.lng_text, angle_reach);
+    show_field(loc_lat_field, r.lat_text, angle_reach);
+    show_field(loc_lng_field, r.lng_text, angle_reach);
 }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int field_col = 6, field_row = 5;
 const char* const blank_field = "            ";  // 12 cells
 
 bool measurable_cm(double cm) { return std::isfinite(cm) && cm >= least_measurable_cm; }
@@ -42,5 +41,5 @@ map_size_result map_dimensions(int map_number, double d1, double d2) {
 
 void map_size(double lat, double lng) {
     map_size_result r = map_dimensions(map_no, lat, lng);
-    show_field(field_col, field_row, r.text, map_size_reach);
+    show_field(map_size_field, r.text, map_size_reach);
 }

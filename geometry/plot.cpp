@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int up_col = 53, up_row = 13;
-constexpr int over_col = 63, over_row = 17;
 constexpr int message_col = 5, message_row = 23, message_len = 32;
 constexpr int hold_ms = 3000;
 
@@ -51,8 +49,8 @@ void plot_loc(double d1, double d2, double d3, double d4) {
         location_error();
         return;
     }
-    show_field(up_col, up_row, r.up_text, distance_reach);
-    show_field(over_col, over_row, r.over_text, distance_reach);
+    show_field(up_field, r.up_text, distance_reach);
+    show_field(over_field, r.over_text, distance_reach);
 }
 
 // The template's cells under the message turn reverse while the screen's

@@ -68,10 +68,7 @@ bool version_banner() {
 }
 
 // The mode label, in the reverse cells the template gives it.
-void show_mode(const char* mode) {
-    con::gotoxy(50, 7);
-    con::printf("%s", mode);
-}
+void show_mode(const char* mode) { show_field(mode_label, mode, mode_label_reach); }
 
 bool se_corner_entry() {
     se();

@@ -71,6 +71,13 @@ void mark(int row, int col, int len, int attribute) {
         scrn_1[con::cell_offset(c, row) + 1] = static_cast<unsigned char>(attribute);
 }
 
+// What the worksheet shows at a cell before any value is written there.
+unsigned char builtin_char(int col, int row) {
+    for (const arrow& a : arrows)
+        if (a.col == col && a.row == row) return a.code;
+    return static_cast<unsigned char>(worksheet_rows[row - 1][col - 1]);
+}
+
 }  // namespace
 
 void rev_1(int x, int y, int len) { mark(x, y, len, attr_reverse); }
@@ -97,25 +104,12 @@ void put_arrows() {
 void do_map(int n) { rev_1(n + map_row_offset, map_row_first_col, map_row_len); }
 void undo_map(int n) { nor_1(n + map_row_offset, map_row_first_col, map_row_len); }
 
-namespace {
-
-// What the worksheet shows at a cell before any value is written there.
-unsigned char builtin_char(int col, int row) {
-    for (const arrow& a : arrows)
-        if (a.col == col && a.row == row) return a.code;
-    return static_cast<unsigned char>(worksheet_rows[row - 1][col - 1]);
-}
-
-}  // namespace
-
-void show_field(int col, int row, const char* text, int reach) {
-    con::gotoxy(col, row);
+void show_field(field_pos f, const char* text, int reach) {
+    con::gotoxy(f.col, f.row);
     con::printf("%s", text);
-    int end = std::min(col + reach - 1, con::screen_cols);
-    for (int c = col + static_cast<int>(std::strlen(text)); c <= end; ++c) {
-        con::gotoxy(c, row);
-        con::printf("%c", builtin_char(c, row));
-    }
+    int end = std::min(f.col + reach - 1, con::screen_cols);
+    for (int c = f.col + static_cast<int>(std::strlen(text)); c <= end; ++c)
+        con::printf("%c", builtin_char(c, f.row));
 }
 
 void full_redraw() { con::puttext(1, 1, con::screen_cols, con::screen_rows, scrn_1); }

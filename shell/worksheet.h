@@ -22,10 +22,25 @@ void put_arrows();
 void do_map(int n);
 void undo_map(int n);
 
-// Writes `text` from (col,row) by plain output. A text may run on past its
-// field; whatever an earlier, longer text left in the `reach` cells from
-// `col` on gets the worksheet's own characters back, so no stale digit stays.
-void show_field(int col, int row, const char* text, int reach);
+// Where each value field of the worksheet starts.
+struct field_pos {
+    int col, row;
+};
+constexpr field_pos loc_lat_field{55, 4};
+constexpr field_pos loc_lng_field{55, 5};
+constexpr field_pos map_size_field{6, 5};
+constexpr field_pos mode_label{50, 7};
+constexpr field_pos up_field{53, 13};
+constexpr field_pos over_field{63, 17};
+constexpr field_pos corner_label{49, 21};
+constexpr field_pos se_lat_field{64, 22};
+constexpr field_pos se_lng_field{64, 23};
+
+// Writes `text` into field `f` by plain output. A text may run on past its
+// field; whatever an earlier, longer text left in the `reach` cells from the
+// field's first on gets the worksheet's own characters back, so no stale
+// digit stays.
+void show_field(field_pos f, const char* text, int reach);
 
 // How far the texts of each kind of field can reach: an angle's (a negative
 // or a large one runs on), a distance's (100 cm or more takes the blank
@@ -33,6 +48,9 @@ void show_field(int col, int row, const char* text, int reach);
 constexpr int angle_reach = 14;
 constexpr int distance_reach = 6;
 constexpr int map_size_reach = 13;
+// The two labels take texts of their own width.
+constexpr int mode_label_reach = 4;
+constexpr int corner_label_reach = 6;
 
 // Template to screen, whole or row 25 alone; screen rows 1 to 24 to template.
 void full_redraw();
