@@ -52,3 +52,10 @@ double KPDlon(double m) { return k5 * std::cos(m) - k6 * std::cos(3 * m) + k7 * 
 double map_cm(double km, double scale) { return km * inches_per_metre / scale * cm_per_inch; }
 
 double mean_lat(double lat1, double lat2) { return ((lat1 + lat2) / 2) / radians; }
+
+paper_area paper_between(double lat1, double lng1, double lat2, double lng2, double scale) {
+    double d6 = std::fabs(lat2 - lat1);
+    double d7 = std::fabs(lng2 - lng1);
+    double m = mean_lat(lat1, lat2);
+    return {map_cm(KPDlat(m) * d6, scale), map_cm(KPDlon(m) * d7, scale)};
+}

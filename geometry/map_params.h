@@ -35,3 +35,13 @@ double map_cm(double km, double scale);
 
 // The mean of two latitudes in degrees, in radians.
 double mean_lat(double lat1, double lat2);
+
+// North-south and east-west distances on paper, in centimetres.
+struct paper_area {
+    double height;
+    double width;
+};
+
+// The paper distances between two points (degrees) at `scale`: the
+// differences of latitude and of longitude, each at the points' mean latitude.
+paper_area paper_between(double lat1, double lng1, double lat2, double lng2, double scale);

@@ -20,10 +20,7 @@ bool measurable_cm(double cm) { return std::isfinite(cm) && cm >= least_measurab
 paper_area area_on_paper(map_parameters p, double d1, double d2) {
     double d3 = d1 + p.lat_ref;
     double d4 = d2 + p.lng_ref;
-    double d6 = std::fabs(d3 - d1);
-    double d7 = std::fabs(d4 - d2);
-    double m = mean_lat(d1, d3);
-    return {map_cm(KPDlat(m) * d6, p.scale), map_cm(KPDlon(m) * d7, p.scale)};
+    return paper_between(d1, d2, d3, d4, p.scale);
 }
 
 bool measurable(paper_area a) { return measurable_cm(a.height) && measurable_cm(a.width); }

@@ -6,10 +6,6 @@
 // Height and width on paper, in centimetres, of the area that reaches
 // `p.lat_ref` north and `p.lng_ref` west of the SE corner (`d1`, `d2`),
 // measured at the area's own mean latitude.
-struct paper_area {
-    double height;
-    double width;
-};
 paper_area area_on_paper(map_parameters p, double d1, double d2);
 
 // Less than this shows as 0.00: nothing can be measured in such an area.

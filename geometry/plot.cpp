@@ -30,14 +30,10 @@ plot_result plot_distances(int map_number, int corner_kind, double d1, double d2
     // A corner where the reference area has no size on paper holds no location.
     if (!measurable(area_on_paper(p, d3, d4))) return r;
     if (!within(d1 - d3, p.lat_ref) || !within(d2 - d4, p.lng_ref)) return r;
-    double d6 = std::fabs(d3 - d1);
-    double d7 = std::fabs(d4 - d2);
-    double m = mean_lat(d1, d3);
-    double up = map_cm(KPDlat(m) * d6, p.scale);
-    double over = map_cm(KPDlon(m) * d7, p.scale);
-    r = {true, up, over, {}, {}};
-    std::snprintf(r.up_text, sizeof r.up_text, "%5.2f", up);
-    std::snprintf(r.over_text, sizeof r.over_text, "%5.2f", over);
+    paper_area a = paper_between(d1, d2, d3, d4, p.scale);
+    r = {true, a.height, a.width, {}, {}};
+    std::snprintf(r.up_text, sizeof r.up_text, "%5.2f", r.up);
+    std::snprintf(r.over_text, sizeof r.over_text, "%5.2f", r.over);
     return r;
 }
 
