@@ -6,11 +6,10 @@
 #include <limits>
 
 #include "entry/angle.h"
+#include "geometry/map_params.h"
 
 namespace cli {
 namespace {
-
-constexpr int map_types = 7;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -56,27 +55,29 @@ std::string range_text(double max_cm) {
     return text;
 }
 
+// A NUL would end the text early and hide what follows it.
+bool is_whole_number(const std::string& typed, const std::string& text) {
+    return typed.find('\0') == std::string::npos && is_number_text(text.c_str());
+}
+
 }  // namespace
 
-bool is_number(const std::string& typed) {
-    // A NUL would end the text early and hide what follows it.
-    if (typed.find('\0') != std::string::npos) return false;
-    return is_number_text(without_blanks(typed).c_str());
-}
+bool is_number(const std::string& typed) { return is_whole_number(typed, without_blanks(typed)); }
 
 value_reading read_value(const field_spec& f, const std::string& typed) {
     value_reading r{false, 0, {}};
-    if (without_blanks(typed).empty()) {
+    const std::string text = without_blanks(typed);
+    if (text.empty()) {
         r.error = std::string(f.name) + " is empty";
         return r;
     }
-    if (!is_number(typed)) {
+    if (!is_whole_number(typed, text)) {
         r.error = refusal(f, typed,
                           f.angle ? "is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)"
                                   : "is not a distance in cm");
         return r;
     }
-    double v = angle::atof(without_blanks(typed).c_str());
+    double v = angle::atof(text.c_str());
     // angle::atof reads a number beyond a double's range as the largest double.
     if (std::fabs(v) == std::numeric_limits<double>::max()) {
         r.error = refusal(f, typed, "is too large");

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr int map_types = 7;
-
 // In minutes of arc, as the map list shows them; row n - 1 is map n.
 constexpr map_parameters map_table[map_types] = {
     {7.5, 7.5, 2.5, 24}, {7.5, 7.5, 2.5, 25}, {15, 15, 5, 62.5},   {52.5, 30, 7.5, 150},

@@ -11,6 +11,9 @@ constexpr int nearst_tick = 1;
 // Degrees in one radian.
 inline const double radians = 45 / std::atan(1.0);
 
+// The map types, numbered from 1.
+constexpr int map_types = 7;
+
 // Extents and tick spacing in degrees; scale in thousands (24 is 1:24,000).
 struct map_parameters {
     double lng_ref;

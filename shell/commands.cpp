@@ -5,6 +5,7 @@
 #include "console/screen.h"
 #include "entry/prompts.h"
 #include "geometry/find.h"
+#include "geometry/map_params.h"
 #include "geometry/map_size.h"
 #include "geometry/plot.h"
 #include "info/pager.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int maps = 7;
 constexpr int scan_up = 72;
 constexpr int scan_down = 80;
 constexpr int hold_ms = 3000;
@@ -39,8 +39,8 @@ bool map_by_arrow() {
         return false;
     }
     int n = map_no + (key == scan_up ? -1 : 1);
-    if (n < 1) n = maps;
-    if (n > maps) n = 1;
+    if (n < 1) n = map_types;
+    if (n > map_types) n = 1;
     select_map(n);
     return false;
 }
@@ -51,7 +51,7 @@ bool map_by_number() {
     rev_printf(map_prompt);
     con::printf(" ");
     int key = con::getche();
-    if (key < '1' || key > '0' + maps) {
+    if (key < '1' || key > '0' + map_types) {
         beep();
         return false;
     }

@@ -17,7 +17,6 @@ using GeographicLib::Geodesic;
 // A tenth of the half millimetre to which a ruler is read.
 constexpr double allowed_mm = 0.05;
 
-constexpr int maps = 7;
 constexpr double south_edges[] = {20, 25, 30, 35, 40, 45, 50, 55, 60};
 constexpr double west_edge = 118;  // any longitude: the ellipsoid is symmetric about its axis
 
@@ -52,7 +51,7 @@ map_error error_at(const Geodesic& g, int map_no, double south) {
 // The largest error over the latitudes, map by map, printed as a table.
 void expect_within_limit(const Geodesic& g, const char* ellipsoid) {
     std::printf("%s, largest difference on paper (mm), south edges 20 to 60 degrees:\n", ellipsoid);
-    for (int n = 1; n <= maps; ++n) {
+    for (int n = 1; n <= map_types; ++n) {
         map_error worst;
         for (double south : south_edges) {
             map_error e = error_at(g, n, south);
