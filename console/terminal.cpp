@@ -235,9 +235,12 @@ private:
     int last_height_ = 0;
 };
 
-}  // namespace
-
-namespace {
+// A string capability of the terminal description set up last; null when
+// the description lacks it.
+const char* capability(const char* name) {
+    const char* s = tigetstr(name);
+    return s == reinterpret_cast<const char*>(-1) ? nullptr : s;
+}
 
 // Whether $TERM names a terminal that can address the cursor; `error` says
 // why not. Nothing is written to the terminal.
@@ -252,8 +255,7 @@ bool usable_terminal(std::string& error) {
         error = std::string("unknown terminal type '") + term + "'";
         return false;
     }
-    const char* cup = tigetstr("cup");
-    bool addressable = cup && cup != reinterpret_cast<const char*>(-1);
+    bool addressable = capability("cup") != nullptr;
     del_curterm(cur_term);
     if (!addressable) error = std::string("terminal type '") + term + "' cannot move the cursor";
     return addressable;
@@ -264,8 +266,7 @@ bool usable_terminal(std::string& error) {
 std::string reset_sequence() {
     std::string reset;
     for (const char* cap : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-        const char* s = tigetstr(cap);
-        if (s && s != reinterpret_cast<const char*>(-1)) reset += s;
+        if (const char* s = capability(cap)) reset += s;
     }
     return reset;
 }
