@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "entry/angle.h"
-#include "entry/prompts.h"
 #include "geometry/find.h"
 #include "geometry/map_params.h"
 #include "geometry/map_size.h"
@@ -14,8 +13,10 @@
 namespace cli {
 namespace {
 
-constexpr field_spec se_lat_field{"SE_LAT", true, 0};
-constexpr field_spec se_lng_field{"SE_LNG", true, 0};
+constexpr field_spec se_lat_field{"SE_LAT", true, nullptr};
+constexpr field_spec se_lng_field{"SE_LNG", true, nullptr};
+
+double largest_up(int, int, double, double) { return max_up_cm; }
 
 std::string without_leading_blanks(const char* text) {
     while (*text == ' ') ++text;
@@ -64,13 +65,13 @@ const command_spec commands[] = {
     {"plot",
      true,
      4,
-     {se_lat_field, se_lng_field, {"LAT", true, 0}, {"LNG", true, 0}},
+     {se_lat_field, se_lng_field, {"LAT", true, nullptr}, {"LNG", true, nullptr}},
      {"up_cm", "over_cm"},
      plot},
     {"find",
      true,
      4,
-     {se_lat_field, se_lng_field, {"OVER", false, max_over_cm}, {"UP", false, max_up_cm}},
+     {se_lat_field, se_lng_field, {"OVER", false, over_limit_cm}, {"UP", false, largest_up}},
      {"lat", "lng"},
      find},
     {"size", false, 2, {se_lat_field, se_lng_field}, {"width_cm", "height_cm"}, size},
@@ -91,9 +92,12 @@ outcome run_site(const command_spec& c, int map_no, int corner_kind,
         return failure(refused, std::string("missing ") + c.fields[given].name);
     if (given > c.field_count)
         return failure(refused, "extra value '" + values[c.field_count] + "'");
-    double v[max_fields];
+    // The SE corner comes first: a distance's range depends on it.
+    double v[max_fields] = {};
     for (int i = 0; i < c.field_count; ++i) {
-        value_reading r = read_value(c.fields[i], values[i]);
+        const field_spec& f = c.fields[i];
+        double max_cm = f.max_cm ? f.max_cm(map_no, corner_kind, v[0], v[1]) : 0;
+        value_reading r = read_value(f, values[i], max_cm);
         if (!r.ok) return failure(refused, r.error);
         v[i] = r.value;
     }

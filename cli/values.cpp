@@ -64,7 +64,7 @@ bool is_whole_number(const std::string& typed, const std::string& text) {
 
 bool is_number(const std::string& typed) { return is_whole_number(typed, without_blanks(typed)); }
 
-value_reading read_value(const field_spec& f, const std::string& typed) {
+value_reading read_value(const field_spec& f, const std::string& typed, double max_cm) {
     value_reading r{false, 0, {}};
     const std::string text = without_blanks(typed);
     if (text.empty()) {
@@ -83,8 +83,8 @@ value_reading read_value(const field_spec& f, const std::string& typed) {
         r.error = refusal(f, typed, "is too large");
         return r;
     }
-    if (!f.angle && !(v >= 0 && v <= f.max_cm)) {
-        r.error = refusal(f, typed, range_text(f.max_cm).c_str());
+    if (!f.angle && !(v >= 0 && v <= max_cm)) {
+        r.error = refusal(f, typed, range_text(max_cm).c_str());
         return r;
     }
     r.ok = true;

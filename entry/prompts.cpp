@@ -8,6 +8,7 @@
 #include "console/get_kybrd.h"
 #include "console/screen.h"
 #include "entry/angle.h"
+#include "geometry/find.h"
 #include "geometry/map_params.h"
 #include "shell/state.h"
 #include "shell/worksheet.h"
@@ -26,8 +27,8 @@ constexpr field_text loc_placeholders[] = {{loc_lat_field, " dd mm ss", angle_re
                                            {loc_lng_field, "ddd mm ss", angle_reach}};
 
 template <std::size_t n>
-void write_fields(const field_text (&fields)[n]) {
-    for (const field_text& f : fields) show_field(f.field, f.text, f.reach);
+void write_fields(const field_text (&fields)[n], void (*write)(field_pos, const char*, int)) {
+    for (const field_text& f : fields) write(f.field, f.text, f.reach);
 }
 
 // One value typed on the command line: its prompt, its entry text and the
@@ -54,14 +55,17 @@ const entry_field loc_fields[] = {
      loc_lng_field},
 };
 
-// The OVER distance first, then the UP distance, each with its largest value.
+// The OVER distance first, then the UP distance, each with its largest value:
+// OVER's reaches as far as PLOT measures on the selected map from the SE corner.
 struct distance_field {
     entry_field entry;
-    double largest;
+    double (*largest)();
 };
+double largest_over() { return over_limit_cm(map_no, se_corner, se_lat, se_lng); }
+double largest_up() { return max_up_cm; }
 const distance_field dist_fields[] = {
-    {{"ENTER OVER distance <##.##> in cm:", x_lngs, dist_limit, &x_lng, over_field}, max_over_cm},
-    {{"ENTER UP distance <##.##> in cm:", y_lats, dist_limit, &y_lat, up_field}, max_up_cm},
+    {{"ENTER OVER distance <##.##> in cm:", x_lngs, dist_limit, &x_lng, over_field}, largest_over},
+    {{"ENTER UP distance <##.##> in cm:", y_lats, dist_limit, &y_lat, up_field}, largest_up},
 };
 
 // Every prompt opens on a cleared command line, with the keys typed ahead
@@ -101,7 +105,7 @@ bool enter_distance(const distance_field& f) {
     const char* text = read_entry(f.entry);
     if (!text) return true;
     double d = angle::atof(text);
-    if (d < 0 || d > f.largest) {
+    if (d < 0 || d > f.largest()) {
         beep();
         return false;
     }
@@ -147,5 +151,7 @@ bool get_loc_dist() {
     return true;
 }
 
-void clr_dist_data() { write_fields(dist_placeholders); }
-void clr_loc_lat_lng() { write_fields(loc_placeholders); }
+void clr_dist_data() { write_fields(dist_placeholders, show_field); }
+void clr_loc_lat_lng() { write_fields(loc_placeholders, show_field); }
+void clr_dist_template() { write_fields(dist_placeholders, template_field); }
+void clr_loc_template() { write_fields(loc_placeholders, template_field); }

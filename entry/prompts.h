@@ -2,10 +2,6 @@
 // and the resets that put placeholders back into the output fields.
 #pragma once
 
-// The largest OVER and UP distances accepted, in cm; both start at 0.
-constexpr double max_over_cm = 99.9;
-constexpr double max_up_cm = 99.99;
-
 // The corner kind: map or tick corner.
 void se();
 // The SE corner's latitude and longitude.
@@ -19,3 +15,6 @@ bool get_loc_dist();
 // Placeholders into the UP and OVER fields, or into the location fields.
 void clr_dist_data();
 void clr_loc_lat_lng();
+// The same placeholders into the template alone, the screen untouched.
+void clr_dist_template();
+void clr_loc_template();

@@ -6,6 +6,7 @@
 #include "console/console.h"
 #include "geometry/map_params.h"
 #include "geometry/map_size.h"
+#include "geometry/plot.h"
 #include "shell/state.h"
 #include "shell/worksheet.h"
 
@@ -28,6 +29,27 @@ find_result find_point(int map_number, int corner_kind, double up, double over, 
     angle::ddmmss(lat, r.lat_text);
     angle::ddmmss(lng, r.lng_text);
     return r;
+}
+
+namespace {
+
+// PLOT measures OVER at the mean latitude of the location and the SE corner,
+// which runs from the corner's latitude to the middle of the reference area;
+// a degree of longitude is longest where that mean lies nearest the equator.
+double widest_plot_over(int map_number, int corner_kind, double d1, double d2) {
+    map_parameters p = ref_extent(map_params(map_number), corner_kind);
+    double middle = d1 + p.lat_ref / 2;
+    double nearest_mean = d1 > 0 ? d1 : middle < 0 ? middle : 0;
+    plot_result r =
+        plot_distances(map_number, corner_kind, 2 * nearest_mean - d1, d2 + p.lng_ref, d1, d2);
+    return r.on_map ? angle::atof(r.over_text) : 0;
+}
+
+}  // namespace
+
+double over_limit_cm(int map_number, int corner_kind, double d1, double d2) {
+    double widest = widest_plot_over(map_number, corner_kind, d1, d2);
+    return widest > max_over_cm ? widest : max_over_cm;
 }
 
 void find_loc(double y, double x, double lat, double lng) {

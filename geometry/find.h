@@ -3,6 +3,17 @@
 
 #include "entry/angle.h"
 
+// The distances FIND takes, in cm, from 0: UP up to max_up_cm, and OVER up to
+// max_over_cm or, on a map wider than that, up to the widest OVER that PLOT
+// can show from the SE corner (see over_limit_cm).
+constexpr double max_over_cm = 99.9;
+constexpr double max_up_cm = 99.99;
+
+// The largest OVER distance taken on map `map_number` from an SE corner of
+// kind `corner_kind` at (`d1`, `d2`): max_over_cm, or the widest OVER that
+// PLOT shows from there, to the hundredth that it shows, if that is larger.
+double over_limit_cm(int map_number, int corner_kind, double d1, double d2);
+
 // Shown in both location fields when the area measured in has no width or
 // no height on paper, or the point found is not a number.
 constexpr char no_point_text[] = " NO POINT";

@@ -17,11 +17,12 @@ constexpr int hold_ms = 3000;
 
 const char* const not_on_map = "***** LOCATION NOT ON MAP! *****";
 
-// North of or on the corner, and no farther than the extent; false for
-// anything that is not a number.
-bool within(double difference, double extent) { return difference >= 0 && difference <= extent; }
-
 }  // namespace
+
+// False for anything that is not a number.
+bool within_extent(double difference, double extent) {
+    return difference >= -edge_tolerance_deg && difference <= extent + edge_tolerance_deg;
+}
 
 plot_result plot_distances(int map_number, int corner_kind, double d1, double d2, double d3,
                            double d4) {
@@ -29,7 +30,7 @@ plot_result plot_distances(int map_number, int corner_kind, double d1, double d2
     map_parameters p = ref_extent(map_params(map_number), corner_kind);
     // A corner where the reference area has no size on paper holds no location.
     if (!measurable(area_on_paper(p, d3, d4))) return r;
-    if (!within(d1 - d3, p.lat_ref) || !within(d2 - d4, p.lng_ref)) return r;
+    if (!within_extent(d1 - d3, p.lat_ref) || !within_extent(d2 - d4, p.lng_ref)) return r;
     paper_area a = paper_between(d1, d2, d3, d4, p.scale);
     r = {true, a.height, a.width, {}, {}};
     std::snprintf(r.up_text, sizeof r.up_text, "%5.2f", r.up);

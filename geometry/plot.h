@@ -1,6 +1,17 @@
 // PLOT: the UP and OVER distances to measure on the map for a location.
 #pragma once
 
+// How far, in degrees, a location may lie past an edge of the reference area
+// and still be on it: a millionth of a second of arc, far below anything a
+// field shows and far above the rounding of two converted angles, so that a
+// location typed exactly on the north or west edge is on the map.
+constexpr double edge_tolerance_deg = 1e-6 / 3600;
+
+// True when a location `difference` degrees north (or west) of the SE corner
+// lies on the reference area of that `extent`: from the corner up to the far
+// edge, both edges included.
+bool within_extent(double difference, double extent);
+
 // Room for a distance in centimetres with two decimals.
 constexpr int distance_text_size = 16;
 

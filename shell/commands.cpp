@@ -23,10 +23,21 @@ const char* const quit_prompt = "DO YOU REALLY WANT TO QUIT <Y>es or <N>o? < >\b
 const char* const banner =
     " QUADFIX  find or plot a geographic point on a map        Edit DATE: 8/31/95 ";
 
+// No figure computed for one map may show under another: the fields that
+// may hold one get their placeholders back in the template before it is
+// drawn. What the user typed stays.
+void forget_figures() {
+    template_field(map_size_field, "", map_size_reach);
+    if (plotted_distances) clr_dist_template();
+    if (found_location) clr_loc_template();
+    plotted_distances = found_location = false;
+}
+
 void select_map(int n) {
     undo_map(map_no);
     map_no = n;
     do_map(map_no);
+    forget_figures();
     full_redraw();
 }
 
@@ -82,17 +93,25 @@ bool plot() {
     show_mode("PLOT");
     clr_loc_lat_lng();
     get_loc_lat_lng();
+    found_location = false;  // the prompt has written over any point found
     plot_loc(loc_lat, loc_lng, se_lat, se_lng);
+    plotted_distances = true;
     return false;
 }
 
-// A refused distance leaves the location fields as they were: no point is
-// found from a value the user was told is wrong.
+// No point is found from a distance the user was told is wrong, and no
+// earlier one stays beside it: the location fields show their placeholders.
 bool find() {
     beep();
     show_mode("FIND");
     clr_dist_data();
-    if (get_loc_dist()) find_loc(y_lat, x_lng, se_lat, se_lng);
+    if (get_loc_dist()) {
+        plotted_distances = false;  // the prompt has written over any distances plotted
+        find_loc(y_lat, x_lng, se_lat, se_lng);
+    } else {
+        clr_loc_lat_lng();
+    }
+    found_location = true;
     return false;
 }
 

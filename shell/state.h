@@ -19,6 +19,11 @@ extern char se_lats[entry_text_size], se_lngs[entry_text_size];
 extern char loc_lats[entry_text_size], loc_lngs[entry_text_size];
 extern char x_lngs[entry_text_size], y_lats[entry_text_size];
 
+// Whether the UP and OVER fields, or the location fields, may hold a figure
+// that PLOT, or FIND, computed for the selected map, on the screen or in the
+// template: a map change puts their placeholders back.
+extern bool plotted_distances, found_location;
+
 // Every value as it is at start: map 1, the map's own corner, 0 for each
 // value and empty entry texts.
 void start_values();

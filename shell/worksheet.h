@@ -42,6 +42,9 @@ constexpr field_pos se_lng_field{64, 23};
 // digit stays.
 void show_field(field_pos f, const char* text, int reach);
 
+// The same cells in the template alone, the screen untouched.
+void template_field(field_pos f, const char* text, int reach);
+
 // How far the texts of each kind of field can reach: an angle's (a negative
 // or a large one runs on), a distance's (100 cm or more takes the blank
 // before " cm") and the map size's (a width of 100 cm or more).

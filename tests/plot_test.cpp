@@ -99,7 +99,9 @@ TEST(PlotDistances, NothingIsOnAMapThatHasNoSizeOrIsNoNumber) {
 class ResultsOnTheWorksheet : public ::testing::Test {
 protected:
     void SetUp() override { test::run_program(keys); }
-    static void change_map(int n) {
+    // The highlight moved and the template drawn, as a map change does, without
+    // the placeholders that the command puts over figures first.
+    static void redraw_on_map(int n) {
         undo_map(map_no);
         map_no = n;
         do_map(n);
@@ -160,9 +162,9 @@ TEST_F(ResultsOnTheWorksheet, OffTheMapHoldsTheMessageThreeSecondsThenErasesIt) 
     EXPECT_EQ(con::current_attr(), 0x07);
 }
 
-TEST_F(ResultsOnTheWorksheet, AfterTheMessageAMapChangeShowsAReverseBar) {
+TEST_F(ResultsOnTheWorksheet, AfterTheMessageAFullRedrawShowsAReverseBar) {
     plot_loc(0, 0, 34.125, 118.25);
-    change_map(2);
+    redraw_on_map(2);
     EXPECT_EQ(test::text(23, 1, 48), std::string(48, ' '));
     EXPECT_EQ(test::attrs(23, 1, 48), "NNNN" + std::string(32, 'R') + std::string(12, 'N'));
 }
@@ -170,16 +172,16 @@ TEST_F(ResultsOnTheWorksheet, AfterTheMessageAMapChangeShowsAReverseBar) {
 TEST_F(ResultsOnTheWorksheet, TemplateRefreshTakesTheBarBack) {
     plot_loc(0, 0, 34.125, 118.25);
     template_refresh();
-    change_map(2);
+    redraw_on_map(2);
     EXPECT_EQ(test::attrs(23, 1, 48), std::string(48, 'N'));
 }
 
-TEST_F(ResultsOnTheWorksheet, AMapChangeBringsBackTheDistancesTheLastRefreshSaw) {
+TEST_F(ResultsOnTheWorksheet, AFullRedrawBringsBackTheDistancesTheLastRefreshSaw) {
     plot_loc(decdeg(341100), decdeg(1181800), 34.125, 118.25);
     template_refresh();  // as a later location prompt does
     plot_loc(decdeg(341000), decdeg(1181930), 34.125, 118.25);
     EXPECT_EQ(up_field(), "19.26");
-    change_map(3);
+    redraw_on_map(3);
     EXPECT_EQ(up_field(), "26.96");
     EXPECT_EQ(over_field(), "19.21");
 }
@@ -196,11 +198,11 @@ TEST_F(ResultsOnTheWorksheet, NoPointFillsBothFields) {
     EXPECT_EQ(location_box(), "| lat N  NO POINT || lng W  NO POINT |");
 }
 
-TEST_F(ResultsOnTheWorksheet, AMapChangeBringsBackThePointTheLastRefreshSaw) {
+TEST_F(ResultsOnTheWorksheet, AFullRedrawBringsBackThePointTheLastRefreshSaw) {
     find_loc(11.55, 9.61, 34.125, 118.25);
     template_refresh();  // as a later prompt does
     find_loc(19.26, 28.82, 34.125, 118.25);
-    change_map(2);
+    redraw_on_map(2);
     EXPECT_EQ(location_box(), "| lat N  34 09 00 || lng W 118 16 30 |");
 }
 
@@ -210,7 +212,7 @@ TEST_F(ResultsOnTheWorksheet, MapSizeGoesUnderTheHeadingInTheNormalAttribute) {
               "|      lng x lat     in/mi         |"
               "| #  48.01  57.77    scale    tick |");
     EXPECT_EQ(test::attrs(5, 1, 36), std::string(36, 'N'));
-    change_map(2);
+    redraw_on_map(2);
     EXPECT_EQ(test::text(5, 1, 36), "| #       size       scale    tick |");
 }
 
@@ -265,27 +267,60 @@ TEST_F(TypedCommands, PlotOffTheMapHoldsTheMessageAndAMapChangeShowsTheBar) {
     EXPECT_EQ(test::attrs(23, 4, 37), "N" + std::string(32, 'R') + "N");
 }
 
-TEST_F(TypedCommands, PlotThenAMapChangeBringsBackTheDistancesFromBeforeIt) {
-    const std::string two_plots = "P341000\r1181930\rP341100\r1181800\r";
-    run(two_plots);
-    EXPECT_EQ(test::text(7, 50, 53), "PLOT");
-    EXPECT_EQ(location_fields(), " 34 11 00118 18 00");
-    EXPECT_EQ(distance_fields(), "26.9619.21");
-    run(two_plots, true);
-    EXPECT_EQ(location_fields(), " 34 11 00118 18 00");
-    EXPECT_EQ(distance_fields(), "19.2628.82");
+// A map change takes away every figure computed for the map before it: the
+// map size, the distances of a PLOT, the point of a FIND. What was typed stays.
+TEST_F(TypedCommands, AMapChangeShowsNoFigureOfTheMapBefore) {
+    struct {
+        const char* commands;
+        std::string mode, location, distances;  // as they stand before the map change
+        std::string location_after, distances_after;
+        std::string mode_after = "";  // the label the last refresh saw, where it differs
+    } cases[] = {
+        {"P341000\r1181930\rP341100\r1181800\r", "PLOT", " 34 11 00118 18 00", "26.9619.21",
+         " 34 11 00118 18 00", "##.####.##"},
+        {"P341100\r1181800\rF28.82\r19.26\r", "FIND", " 34 10 00118 19 30", "19.2628.82",
+         " dd mm ssddd mm ss", "19.2628.82"},
+        {"F28.82\r19.26\rF10\r10\r", "FIND", " 34 08 48118 16 34", "10.0010.00",
+         " dd mm ssddd mm ss", "10.0010.00"},
+        {"F28.82\r19.26\rP341000\r1181930\r", "PLOT", " 34 10 00118 19 30", "19.2628.82",
+         " 34 10 00118 19 30", "##.####.##"},
+        {"P341000\r1181930\rSM340730\r1181500\r", "PLOT", " 34 10 00118 19 30", "19.2628.82",
+         " 34 10 00118 19 30", "##.####.##"},
+        {"F28.82\r19.26\rSM340730\r1181500\r", "FIND", " 34 10 00118 19 30", "19.2628.82",
+         " dd mm ssddd mm ss", "19.2628.82"},
+        {"P341000\r1181930\rP341100\r1181800\rF150\r", "FIND", " dd mm ssddd mm ss",
+         "##.####.##", " dd mm ssddd mm ss", "##.####.##", "PLOT"},
+        {"P341000\r1181930\rP341600\r1181930\r", "PLOT", " 34 16 00118 19 30", "##.####.##",
+         " 34 16 00118 19 30", "##.####.##"},
+    };
+    for (const auto& c : cases) {
+        run(c.commands);
+        EXPECT_EQ(test::text(7, 50, 53), c.mode) << c.commands;
+        EXPECT_EQ(location_fields(), c.location) << c.commands;
+        EXPECT_EQ(distance_fields(), c.distances) << c.commands;
+        run(c.commands, true);
+        EXPECT_EQ(test::text(7, 50, 53), c.mode_after.empty() ? c.mode : c.mode_after)
+            << c.commands;
+        EXPECT_EQ(test::text(5, 6, 18), "     size    ") << c.commands;
+        EXPECT_EQ(location_fields(), c.location_after) << c.commands;
+        EXPECT_EQ(distance_fields(), c.distances_after) << c.commands;
+        EXPECT_EQ(test::text(22, 64, 72) + test::text(23, 64, 72), " 34 07 30118 15 00")
+            << c.commands;
+        EXPECT_EQ(test::text(21, 49, 54), " MAP  ") << c.commands;
+    }
 }
 
-TEST_F(TypedCommands, FindThenAMapChangeBringsBackTheLocationFromBeforeIt) {
-    const std::string plot_then_find = "P341100\r1181800\rF28.82\r19.26\r";
-    run(plot_then_find);
-    EXPECT_EQ(test::text(7, 50, 53), "FIND");
-    EXPECT_EQ(location_fields(), " 34 10 00118 19 30");
-    EXPECT_EQ(distance_fields(), "19.2628.82");
-    run(plot_then_find, true);
-    EXPECT_EQ(test::text(7, 50, 53), "FIND");
-    EXPECT_EQ(location_fields(), " 34 11 00118 18 00");
-    EXPECT_EQ(distance_fields(), "19.2628.82");
+// Seen by a user: S, P, P, then M 7 showed map 1's figures beside map 7's
+// highlight. Map 7's own come only from its own computations.
+TEST_F(TypedCommands, MapSevenShowsItsOwnFiguresOnly) {
+    const std::string two_plots = "P341000\r1181930\rP341000\r1181930\rM7";
+    run(two_plots);
+    EXPECT_EQ(test::attrs(13, 2, 35), std::string(34, 'R'));
+    EXPECT_EQ(test::text(5, 6, 17), "     size   ");
+    EXPECT_EQ(distance_fields(), "##.####.##");
+    run(two_plots + "S\r\r\rP\r\r");
+    EXPECT_EQ(test::text(5, 6, 17), "57.61  69.33");
+    EXPECT_EQ(distance_fields(), "23.1134.59");
 }
 
 TEST_F(TypedCommands, FindOnAnAreaCentredOnThePoleShowsNoPoint) {

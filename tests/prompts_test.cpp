@@ -193,19 +193,20 @@ TEST_F(Prompts, DistancesWithinTheirRangesAreTakenAndShown) {
 }
 
 // A refused distance is not taken: the value before it stays, no point is
-// found from it, and the fields keep their placeholders.
+// found from it, none found before stays beside it, and the fields keep
+// their placeholders.
 TEST_F(Prompts, ARefusedOverDistanceIsNotTakenAndFindsNoPoint) {
     const std::string first_find = std::string(corner_34_118) + "F10\r10\r";
     run_typed(first_find);
-    const std::string point_lat = loc_lat_field(), point_lng = loc_lng_field();
+    EXPECT_EQ(loc_lat_field(), " 34 01 18");
     for (const char* over : {"99.91", "-1", "150", "1e999"}) {
         run_typed(first_find + "F" + over + "\r");
         EXPECT_DOUBLE_EQ(x_lng, 10) << over;
         EXPECT_DOUBLE_EQ(y_lat, 10) << over;
         EXPECT_EQ(over_field(), "##.##") << over;
         EXPECT_EQ(up_field(), "##.##") << over;
-        EXPECT_EQ(loc_lat_field(), point_lat) << over;
-        EXPECT_EQ(loc_lng_field(), point_lng) << over;
+        EXPECT_EQ(loc_lat_field(), " dd mm ss") << over;
+        EXPECT_EQ(loc_lng_field(), "ddd mm ss") << over;
         EXPECT_EQ(keys.bells(), 4) << over;  // start-up, F, F, the refusal
         EXPECT_EQ(command_line(), worksheet_command_line) << "no UP prompt after " << over;
     }
@@ -213,19 +214,19 @@ TEST_F(Prompts, ARefusedOverDistanceIsNotTakenAndFindsNoPoint) {
 
 TEST_F(Prompts, ARefusedUpDistanceKeepsTheOverShownAndRefreshesNothing) {
     const std::string first_find = std::string(corner_34_118) + "F10\r10\r";
-    run_typed(first_find);
-    const std::string point_lat = loc_lat_field();
     for (const char* up : {"100", "-1", "-0.01"}) {
         run_typed(first_find + "F20\r" + up + "\r");
         EXPECT_DOUBLE_EQ(x_lng, 20) << up;
         EXPECT_DOUBLE_EQ(y_lat, 10) << up;
         EXPECT_EQ(over_field(), "20.00") << up;
         EXPECT_EQ(up_field(), "##.##") << up;
-        EXPECT_EQ(loc_lat_field(), point_lat) << up;
-        // No template refresh: a map change shows the distances of the last one.
+        EXPECT_EQ(loc_lat_field() + loc_lng_field(), " dd mm ssddd mm ss") << up;
+        // No template refresh: a map change shows the distances of the last
+        // one, and no point found from them.
         run_typed(first_find + "F20\r" + up + "\r", {ext_key(80)});
         EXPECT_EQ(over_field(), "10.00") << up;
         EXPECT_EQ(up_field(), "10.00") << up;
+        EXPECT_EQ(loc_lat_field() + loc_lng_field(), " dd mm ssddd mm ss") << up;
     }
 }
 
