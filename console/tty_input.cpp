@@ -89,7 +89,7 @@ event next_byte(key_reader& r, int timeout_ms, unsigned char& byte) {
         return event::key;
     }
     for (;;) {
-        event e = wait_for(r.fd, timeout_ms);
+        event e = r.wait(r.fd, timeout_ms);
         if (e != event::key) return e;
         ssize_t n = read(r.fd, &byte, 1);
         if (n == 1) return event::key;
@@ -210,6 +210,8 @@ void restore_signal_handlers() {
 }
 
 int quit_signal() { return quit_signo; }
+
+event wait_for_byte(int fd, int timeout_ms) { return wait_for(fd, timeout_ms); }
 
 event read_key(key_reader& r, bool wait, key_codes& key) {
     unsigned char b;

@@ -21,10 +21,18 @@ void restore_signal_handlers();
 // The signal behind the last `quit` event.
 int quit_signal();
 
+// Waits up to `timeout_ms` (-1: forever) for a byte on `fd`: `key` once one
+// can be read, `none` when the time is up, or a signal's event.
+using byte_wait = event (*)(int fd, int timeout_ms);
+
+// The real wait: ppoll, with the held-back signals let through meanwhile.
+event wait_for_byte(int fd, int timeout_ms);
+
 struct key_reader {
     int fd;
-    bool utf8;        // the terminal sends UTF-8
-    int pushed = -1;  // a byte read ahead and not yet used
+    bool utf8;                       // the terminal sends UTF-8
+    int pushed = -1;                 // a byte read ahead and not yet used
+    byte_wait wait = wait_for_byte;  // a test puts a wait on its own clock here
 };
 
 // Milliseconds an escape sequence's next byte may take before the bytes so

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <ostream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "console/tty_input.h"
@@ -230,6 +233,121 @@ TEST_F(TerminalBytes, NoWaitingByteGivesNoneAndAClosedTerminalHangsUp) {
     close(fds[1]);
     fds[1] = -1;
     EXPECT_EQ(con::tty::read_key(reader, true, k), con::tty::event::hangup);
+}
+
+// A byte the terminal sends, and when, on a clock the test keeps.
+struct timed_byte {
+    long long at_ms;
+    unsigned char byte;
+};
+
+// A key, and the clock's reading when it was decided.
+struct timed_key {
+    std::vector<int> codes;
+    long long at_ms;
+    bool operator==(const timed_key& o) const { return codes == o.codes && at_ms == o.at_ms; }
+};
+
+std::ostream& operator<<(std::ostream& os, const timed_key& k) {
+    os << "{";
+    for (int c : k.codes) os << ' ' << c;
+    return os << " } at " << k.at_ms << " ms";
+}
+
+// The terminal's bytes through a pipe, each written when the reader's wait
+// reaches its time. The wait moves the test's clock instead of sleeping, so
+// the escape wait is checked where it is decided, not measured.
+class scheduled_terminal {
+public:
+    explicit scheduled_terminal(std::vector<timed_byte> bytes) : schedule_(std::move(bytes)) {
+        EXPECT_EQ(pipe(fds_), 0);
+        reader_.fd = fds_[0];
+        reader_.wait = fake_wait;
+        current = this;
+    }
+    ~scheduled_terminal() {
+        current = nullptr;
+        close(fds_[0]);
+        close(fds_[1]);
+    }
+    scheduled_terminal(const scheduled_terminal&) = delete;
+    scheduled_terminal& operator=(const scheduled_terminal&) = delete;
+
+    // Every key the bytes give, read until the terminal hangs up.
+    std::vector<timed_key> keys() {
+        std::vector<timed_key> out;
+        con::key_codes k{};
+        while (con::tty::read_key(reader_, true, k) == con::tty::event::key)
+            out.push_back({codes(k), clock_ms_});
+        return out;
+    }
+
+private:
+    static con::tty::event fake_wait(int fd, int timeout_ms) {
+        return current->wait(fd, timeout_ms);
+    }
+
+    // The next byte goes into the pipe, the clock on to its arrival, if it
+    // comes within `timeout_ms` (-1: forever); else the clock moves on by
+    // the whole timeout. With nothing left to send, the terminal hangs up
+    // rather than leave the reader waiting forever.
+    con::tty::event wait(int fd, int timeout_ms) {
+        EXPECT_EQ(fd, fds_[0]);
+        bool forever = timeout_ms < 0;
+        bool sent_all = next_ == schedule_.size();
+        if (sent_all && forever) return con::tty::event::hangup;
+        if (sent_all || (!forever && schedule_[next_].at_ms > clock_ms_ + timeout_ms)) {
+            clock_ms_ += timeout_ms;
+            return con::tty::event::none;
+        }
+        clock_ms_ = std::max(clock_ms_, schedule_[next_].at_ms);
+        EXPECT_EQ(write(fds_[1], &schedule_[next_].byte, 1), 1);
+        ++next_;
+        return con::tty::event::key;
+    }
+
+    static scheduled_terminal* current;  // the wait is a plain function: it finds its terminal here
+    std::vector<timed_byte> schedule_;
+    std::size_t next_ = 0;
+    long long clock_ms_ = 0;
+    int fds_[2] = {-1, -1};
+    con::tty::key_reader reader_{-1, true};
+};
+
+scheduled_terminal* scheduled_terminal::current = nullptr;
+
+TEST(EscapeWait, IsTwentyMillisecondsFromEachByte) {
+    const unsigned char esc = 0x1B;
+    const int unknown = con::unknown_scan;
+    struct {
+        const char* name;
+        std::vector<timed_byte> bytes;
+        std::vector<timed_key> keys;
+    } cases[] = {
+        {"a lone ESC is the Esc key once the wait is up", {{0, esc}}, {{{27}, 20}}},
+        {"the wait is counted from the ESC", {{100, esc}}, {{{27}, 120}}},
+        {"each byte within the wait of the one before", {{0, esc}, {19, '['}, {30, 'A'}},
+         {{{0, 72}, 30}}},
+        {"the wait starts again at every byte",
+         {{0, esc}, {15, '['}, {30, '1'}, {45, '~'}},
+         {{{0, 71}, 45}}},
+        {"a byte after the wait is a key of its own", {{0, esc}, {21, '['}},
+         {{{27}, 20}, {{'['}, 21}}},
+        {"a letter within the wait is Alt with it", {{0, esc}, {5, 'x'}}, {{{0, 45}, 5}}},
+        {"a letter after the wait is the letter", {{0, esc}, {40, 'x'}},
+         {{{27}, 20}, {{'x'}, 40}}},
+        {"a sequence cut short is one key once the wait is up", {{0, esc}, {10, '['}},
+         {{{0, 26}, 30}}},
+        {"ESC within the wait is a second Esc key", {{0, esc}, {5, esc}},
+         {{{27}, 5}, {{27}, 25}}},
+        {"a UTF-8 character's bytes within the wait", {{0, 0xC3}, {19, 0xA9}},
+         {{{0x82}, 19}}},
+        {"a UTF-8 character cut short by the wait", {{0, 0xC3}, {25, 'a'}},
+         {{{0xFE}, 20}, {{'a'}, 25}}},
+        {"Alt with a UTF-8 character, each byte in time", {{0, esc}, {10, 0xC3}, {29, 0xA9}},
+         {{{0, unknown}, 29}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(scheduled_terminal(c.bytes).keys(), c.keys) << c.name;
 }
 
 }  // namespace

@@ -330,3 +330,87 @@ TEST_F(TypedCommands, FindOnAnAreaCentredOnThePoleShowsNoPoint) {
 }
 
 }  // namespace
+
+namespace {
+
+// The map types written out apart from the program's table: extents and
+// tick spacing in minutes of arc.
+struct map_extent {
+    double lng_min, lat_min, tick_min;
+};
+constexpr map_extent extents[] = {{7.5, 7.5, 2.5},   {7.5, 7.5, 2.5}, {15, 15, 5},
+                                  {52.5, 30, 7.5}, {60, 30, 7.5},   {120, 60, 15},
+                                  {7.5, 7.5, 2.5}};
+
+// A whole number of seconds of arc as a user types it, DDMMSS.
+double typed_dms(long seconds) {
+    return static_cast<double>(seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60);
+}
+
+// The tick line at or south (east) of `seconds`.
+long on_tick_line(long seconds, long tick) { return seconds / tick * tick; }
+
+struct edge_point {
+    const char* what;
+    long north, west;  // seconds of arc from the SE corner, in units of the extent
+    int beyond_north, beyond_west;  // seconds past the extent
+};
+
+// A location on the far edge is on the map, whatever the rounding of the two
+// converted angles; one second past it is not.
+TEST(PlotDistances, TheFarEdgesAreOnTheMapAndOneSecondPastThemIsNot) {
+    const long lats[] = {24 * 3600, 34 * 3600 + 600, 41 * 3600 + 1800, 48 * 3600 + 3000};
+    const long lngs[] = {67 * 3600 + 900, 96 * 3600, 118 * 3600 + 900, 124 * 3600 + 2400};
+    struct {
+        const char* what;
+        bool north, west;  // on the far edge; otherwise 30" inside it
+        int past;          // seconds beyond that edge
+    } points[] = {
+        {"north edge", true, false, 0}, {"west edge", false, true, 0},
+        {"far corner", true, true, 0},  {"past the north edge", true, false, 1},
+        {"past the west edge", false, true, 1}, {"past the far corner", true, true, 1},
+    };
+    int checked = 0;
+    for (int map_no = 1; map_no <= 7; ++map_no) {
+        const map_extent& e = extents[map_no - 1];
+        const long tick = static_cast<long>(e.tick_min * 60);
+        for (int corner : {map, nearst_tick}) {
+            const long lat_ext = corner == map ? static_cast<long>(e.lat_min * 60) : tick;
+            const long lng_ext = corner == map ? static_cast<long>(e.lng_min * 60) : tick;
+            for (long lat : lats)
+                for (long lng : lngs) {
+                    long se_lat = on_tick_line(lat, tick), se_lng = on_tick_line(lng, tick);
+                    for (const auto& p : points) {
+                        long north = p.north ? lat_ext + p.past : 30;
+                        long west = p.west ? lng_ext + p.past : 30;
+                        plot_result r = plot_distances(
+                            map_no, corner, decdeg(typed_dms(se_lat + north)),
+                            decdeg(typed_dms(se_lng + west)), decdeg(typed_dms(se_lat)),
+                            decdeg(typed_dms(se_lng)));
+                        EXPECT_EQ(r.on_map, p.past == 0)
+                            << p.what << ", map " << map_no << (corner == map ? " map" : " tick")
+                            << " corner " << typed_dms(se_lat) << " " << typed_dms(se_lng);
+                        ++checked;
+                    }
+                }
+        }
+    }
+    EXPECT_EQ(checked, 7 * 2 * 4 * 4 * 6);
+}
+
+TEST(PlotDistances, TheEdgeToleranceIsFarBelowWhatAFieldShows) {
+    // The test for the far edge takes a millionth of a second of rounding.
+    EXPECT_TRUE(within_extent(0.125 + 0.9e-6 / 3600, 0.125));
+    EXPECT_FALSE(within_extent(0.125 + 1.1e-6 / 3600, 0.125));
+    EXPECT_TRUE(within_extent(-0.9e-6 / 3600, 0.125));
+    EXPECT_FALSE(within_extent(-1.1e-6 / 3600, 0.125));
+}
+
+// Seen on the worksheet: the tick quadrant's north edge rang as off the map.
+TEST_F(TypedCommands, ALocationOnTheTickQuadrantsNorthEdgeIsPlotted) {
+    run("ST341000\r1181500\rP341230\r1181600\r");
+    EXPECT_EQ(keys.bells(), 2);  // start-up and P
+    EXPECT_EQ(distance_fields(), "19.26 6.40");
+}
+
+}  // namespace
