@@ -46,6 +46,8 @@ const editor_case cases[] = {
     {"a key past the limit rings and is not shown", 5, typed("123456\r"), "12345", "12345", 1},
     {"Backspace at the limit removes the last", 5, typed("123456") + std::vector{backspace, enter},
      "1234 ", "1234 ", 1},
+    {"Backspace rubs out a lone character", 5, typed("a") + std::vector{backspace} + typed("b\r"),
+     "b    ", "b    ", 0},
     {"Backspace on an empty field does nothing", 5,
      std::vector{backspace, backspace} + typed("12\r"), "12   ", "12   ", 0},
     {"a cursor key on a field not full is dropped", 5,

@@ -101,6 +101,34 @@ TEST_F(Prompts, EachPromptStandsInReverseAndTheAnswerStartsAfterOneBlank) {
     }
 }
 
+// Each prompt takes exactly as many characters as its field holds: the last
+// one is taken, one more rings the bell and is dropped.
+TEST_F(Prompts, EachPromptTakesItsLimitAndRingsAtOneMore) {
+    struct {
+        const char* what;
+        std::string before, full, after;  // keys to the prompt, a full entry, keys after it
+        const double* value;
+        double expected;
+        int bells;  // before the extra key
+    } cases[] = {
+        {"SE latitude, 8", "SM", "34 07 30", "\r", &se_lat, 34.125, 1},
+        {"SE longitude, 9", "SM\r", "118 15 00", "", &se_lng, 118.25, 1},
+        {"location latitude, 8", "SM340730\r1181500\rP", "34 10 00", "1181930\r", &loc_lat,
+         34 + 10.0 / 60, 2},
+        {"location longitude, 9", "SM340730\r1181500\rP341000\r", "118 19 30", "", &loc_lng,
+         118.325, 2},
+        {"OVER, 5", "F", "12.34", "\r", &x_lng, 12.34, 2},
+        {"UP, 5", "F\r", "56.78", "", &y_lat, 56.78, 2},
+    };
+    for (const auto& c : cases)
+        for (bool one_more : {false, true}) {
+            run_typed(c.before + c.full + (one_more ? "9" : "") + "\r" + c.after);
+            EXPECT_DOUBLE_EQ(*c.value, c.expected) << c.what << (one_more ? " and one more" : "");
+            EXPECT_EQ(keys.bells(), c.bells + (one_more ? 1 : 0))
+                << c.what << (one_more ? " and one more" : "");
+        }
+}
+
 TEST_F(Prompts, SeCornerInEveryTypedForm) {
     struct {
         const char* lat;
