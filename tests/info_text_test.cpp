@@ -1,9 +1,13 @@
 // The info text: its layout, its headings and its blank lines.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 #include <string>
 
+#include "entry/angle.h"
+#include "geometry/find.h"
+#include "geometry/map_params.h"
 #include "info/map_info.h"
 
 namespace {
@@ -62,6 +66,43 @@ TEST(InfoText, OpensWithTheKeysThatReallyOpenIt) {
     for (int ln = 10; ln <= info_lines; ++ln) commands += line(2, ln);
     EXPECT_NE(commands.find("? or /"), std::string::npos);
     EXPECT_EQ(commands.find("I or ?"), std::string::npos);
+}
+
+// The pages as one text, each run of blanks one blank, so that a phrase
+// broken over two lines reads whole.
+std::string all_pages() {
+    std::string text;
+    for (int pg = 1; pg <= info_pages; ++pg)
+        for (int ln = 1; ln <= info_lines; ++ln) text += line(pg, ln) + " ";
+    return std::regex_replace(text, std::regex(" +"), " ");
+}
+
+// The figures the pages state are the program's own.
+TEST(InfoText, StatesTheProgramsOwnLimits) {
+    const std::string text = all_pages();
+    struct {
+        const char* phrase;  // with one group for the figure
+        double figure;
+    } figures[] = {
+        {R"(OVER distance \(0 to ([0-9.]+) cm)", max_over_cm},
+        {R"(UP \(0 to ([0-9.]+) cm\))", max_up_cm},
+        {R"(M and then 1 to ([0-9]+) selects)", map_types},
+        {R"(([0-9]+) that page)", info_pages},
+    };
+    for (const auto& f : figures) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(f.phrase))) << f.phrase;
+        EXPECT_EQ(angle::atof(m[1].str().c_str()), f.figure) << f.phrase;
+    }
+    // Every range of centimetres the pages give is one of the two.
+    const std::regex range(R"(0 to ([0-9.]+) cm)");
+    int ranges = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), range);
+         it != std::sregex_iterator(); ++it, ++ranges) {
+        double figure = angle::atof((*it)[1].str().c_str());
+        EXPECT_TRUE(figure == max_over_cm || figure == max_up_cm) << (*it)[0];
+    }
+    EXPECT_EQ(ranges, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/scripted.h"
+#include "entry/angle.h"
 #include "program_run.h"
 #include "screen_text.h"
 #include "shell/state.h"
@@ -218,6 +219,29 @@ TEST_F(Prompts, DistancesWithinTheirRangesAreTakenAndShown) {
         EXPECT_EQ(up_field(), c.up_text) << c.up;
         EXPECT_EQ(keys.bells(), 2) << c.over << " " << c.up;  // start-up and F
     }
+}
+
+// On a map wider than 99.9 cm OVER reaches as far as PLOT measures there;
+// the five characters of the field hold 100.7 at most.
+TEST_F(Prompts, OnAMapWiderThanItsRangeOverReachesItsWidth) {
+    struct {
+        const char* corner;
+        const char* over;
+        bool taken;
+    } cases[] = {
+        {"SM250000\r800000\r", "100.7", true},  {"SM250000\r800000\r", "99.95", true},
+        {"ST250000\r800000\r", "99.95", false}, {"SM340000\r800000\r", "100", false},
+        {"SM340000\r800000\r", "99.9", true},
+    };
+    for (const auto& c : cases) {
+        // A refused OVER asks for no UP.
+        run_typed(std::string("M5") + c.corner + "F" + c.over + "\r" + (c.taken ? "0\r" : ""));
+        EXPECT_EQ(x_lng, c.taken ? angle::atof(c.over) : 0) << c.corner << " " << c.over;
+        EXPECT_EQ(keys.bells(), c.taken ? 3 : 4) << c.corner << " " << c.over;
+    }
+    run_typed("M5SM250000\r800000\rF100.7\r0\r");
+    EXPECT_EQ(test::text(17, 63, 70), "100.70cm");
+    EXPECT_EQ(loc_lat_field() + loc_lng_field(), " 25 00 00 80 59 58");
 }
 
 // A refused distance is not taken: the value before it stays, no point is
