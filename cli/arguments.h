@@ -5,22 +5,22 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "geometry/map_params.h"
 
 namespace cli {
 
 struct invocation {
-    int map_no = 1;
-    int corner_kind = map;
+    site_options site;
     bool help = false;
+    char delimiter = 0;  // --delimiter C for CSV rows; 0: the first row's
     std::vector<std::string> values;
     std::string error;  // a usage error, or empty
 };
 
-// Reads `args`: --map N (or --map=N), --tick where the command takes it,
-// --help, and the values. An argument that begins with a minus sign and a
-// letter, or two minus signs, is an option, so that -34.5 is a value; after
-// "--" every argument is a value.
+// Reads `args`: the options the command takes (--map N or --map=N, --tick,
+// --signed, --precision N, --decimal, --delimiter C, --help) and the values.
+// An argument that begins with a minus sign and a letter, or two minus
+// signs, is an option, so that -34.5 is a value; after "--" every argument
+// is a value.
 invocation parse_arguments(const command_spec& c, const std::vector<std::string>& args);
 
 }  // namespace cli

@@ -22,7 +22,7 @@ int show_help(std::ostream& out) {
 }
 
 int run_one(const command_spec& c, const invocation& inv, std::ostream& out, std::ostream& err) {
-    outcome o = run_site(c, inv.map_no, inv.corner_kind, inv.values);
+    outcome o = run_site(c, inv.site, inv.values);
     if (o.status == refused) return usage_error(err, o.error);
     if (o.status != computed) {
         err << "quadfix: " << o.error << '\n';
@@ -73,7 +73,7 @@ int run_rows(const command_spec& c, const invocation& inv, std::istream& in, std
             continue;
         }
         first = false;
-        outcome o = row.error.empty() ? run_site(c, inv.map_no, inv.corner_kind, row.fields)
+        outcome o = row.error.empty() ? run_site(c, inv.site, row.fields)
                                       : outcome{refused, {}, row.error};
         if (o.status != computed) {
             err << "quadfix: row " << number << ": " << o.error << '\n';

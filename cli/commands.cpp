@@ -30,8 +30,8 @@ outcome figures(const char* first, const char* second) {
 outcome failure(int status, std::string why) { return {status, {}, std::move(why)}; }
 
 // values: SE_LAT, SE_LNG, LAT, LNG.
-outcome plot(int map_no, int corner_kind, const double* v) {
-    plot_result r = plot_distances(map_no, corner_kind, v[2], v[3], v[0], v[1]);
+outcome plot(const site_options& o, const double* v) {
+    plot_result r = plot_distances(o.map_no, o.corner_kind, v[2], v[3], v[0], v[1]);
     if (!r.on_map) return failure(not_computed, "location not on map");
     return figures(r.up_text, r.over_text);
 }
@@ -39,8 +39,8 @@ outcome plot(int map_no, int corner_kind, const double* v) {
 bool shows_degrees(const char* text) { return std::strcmp(text, angle::out_of_range_text) != 0; }
 
 // values: SE_LAT, SE_LNG, OVER, UP.
-outcome find(int map_no, int corner_kind, const double* v) {
-    find_result r = find_point(map_no, corner_kind, v[3], v[2], v[0], v[1]);
+outcome find(const site_options& o, const double* v) {
+    find_result r = find_point(o.map_no, o.corner_kind, v[3], v[2], v[0], v[1]);
     if (!r.found) return failure(not_computed, "no point: the area has no size on paper");
     if (!shows_degrees(r.lat_text) || !shows_degrees(r.lng_text))
         return failure(not_computed, "no point: the point found is out of range");
@@ -48,8 +48,8 @@ outcome find(int map_no, int corner_kind, const double* v) {
 }
 
 // values: SE_LAT, SE_LNG.
-outcome size(int map_no, int, const double* v) {
-    map_size_result r = map_dimensions(map_no, v[0], v[1]);
+outcome size(const site_options& o, const double* v) {
+    map_size_result r = map_dimensions(o.map_no, v[0], v[1]);
     if (r.shown) {
         char width[map_size_text_size], height[map_size_text_size];
         std::snprintf(width, sizeof width, "%5.2f", r.width);
@@ -85,7 +85,7 @@ const command_spec* find_command(const std::string& name) {
     return nullptr;
 }
 
-outcome run_site(const command_spec& c, int map_no, int corner_kind,
+outcome run_site(const command_spec& c, const site_options& o,
                  const std::vector<std::string>& values) {
     int given = static_cast<int>(values.size());
     if (given < c.field_count)
@@ -96,12 +96,12 @@ outcome run_site(const command_spec& c, int map_no, int corner_kind,
     double v[max_fields] = {};
     for (int i = 0; i < c.field_count; ++i) {
         const field_spec& f = c.fields[i];
-        double max_cm = f.max_cm ? f.max_cm(map_no, corner_kind, v[0], v[1]) : 0;
+        double max_cm = f.max_cm ? f.max_cm(o.map_no, o.corner_kind, v[0], v[1]) : 0;
         value_reading r = read_value(f, values[i], max_cm);
         if (!r.ok) return failure(refused, r.error);
         v[i] = r.value;
     }
-    return c.compute(map_no, corner_kind, v);
+    return c.compute(o, v);
 }
 
 }  // namespace cli

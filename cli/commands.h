@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/values.h"
+#include "geometry/map_params.h"
 
 namespace cli {
 
@@ -14,6 +15,18 @@ namespace cli {
 constexpr int computed = 0;
 constexpr int not_computed = 1;
 constexpr int refused = 2;
+
+// The most decimals --precision adds.
+constexpr int max_precision = 4;
+
+// How one site is read and computed.
+struct site_options {
+    int map_no = 1;
+    int corner_kind = map;
+    bool signed_values = false;  // --signed: angles signed as GIS tools write them
+    bool decimal = false;        // --decimal: find prints signed decimal degrees
+    int precision = 0;           // --precision: decimals added to the worksheet's
+};
 
 constexpr int max_fields = 4;
 constexpr int result_count = 2;
@@ -30,14 +43,14 @@ struct command_spec {
     int field_count;
     field_spec fields[max_fields];
     const char* result_names[result_count];  // the CSV header's result columns
-    outcome (*compute)(int map_no, int corner_kind, const double* values);
+    outcome (*compute)(const site_options& o, const double* values);
 };
 
 // The command called `name`, or null.
 const command_spec* find_command(const std::string& name);
 
 // Reads the site's values, strictly and in the command's order, and computes.
-outcome run_site(const command_spec& c, int map_no, int corner_kind,
+outcome run_site(const command_spec& c, const site_options& o,
                  const std::vector<std::string>& values);
 
 }  // namespace cli
