@@ -11,10 +11,12 @@
 namespace cli {
 
 // Exit statuses: every figure computed; a site with no figure (not on the
-// map, no point, no size); a usage error or a refused value.
+// map, no point, no size); a usage error or a refused value; a failed read
+// or write, which stops the run.
 constexpr int computed = 0;
 constexpr int not_computed = 1;
 constexpr int refused = 2;
+constexpr int io_failed = 3;
 
 // The most decimals --precision adds.
 constexpr int max_precision = 4;

@@ -117,6 +117,52 @@ check "Ctrl+L is no key: no bell" bells_are 7
 tm send-keys -t e2e q y
 check "quit after Ctrl+L" poll 5 finished
 
+# --- Those keys are keys still after Ctrl+Z and continuing: the modes come back.
+# Each in a session of its own, so that one lost mode does not hide another.
+suspend_and_continue() {
+    pid=$(program_pid)
+    tm send-keys -t e2e C-z
+    poll 5 stopped && kill -CONT "$pid" && poll 5 shows "<Esc/Q>uit < >"
+}
+start_worksheet 80 25
+check "the worksheet comes back after Ctrl+Z and continuing" suspend_and_continue
+check "after a suspend Ctrl+\\ rings the bell" keys_ringing 1 'C-\'
+check "after a suspend Ctrl+\\ does not end the program" [ ! -f "$work/status" ]
+tm send-keys -t e2e q y
+check "quit after Ctrl+\\ that follows a suspend" poll 5 finished
+check "and its exit status is 0" status_is 0
+
+start_worksheet 80 25
+check "the worksheet comes back after Ctrl+Z and continuing" suspend_and_continue
+check "after a suspend Ctrl+S rings the bell" keys_ringing 1 C-s
+tm send-keys -t e2e Down
+check "after a suspend the screen is not frozen by Ctrl+S" poll 5 row_shows 8 $'|\e[30m\e[47m<2>'
+check "after a suspend Ctrl+Q rings the bell" keys_ringing 1 C-q
+tm send-keys -t e2e q y
+check "quit after Ctrl+S that follows a suspend" poll 5 finished
+check "and its exit status is 0" status_is 0
+
+# --- Signals the parent left ignored, as nohup or trap '' do, stay ignored.
+# `start` hands its extra arguments to env, which runs this with the program.
+cat >"$work/ignoring" <<'RUN'
+#!/usr/bin/env bash
+trap '' USR1 HUP
+exec "$@"
+RUN
+chmod +x "$work/ignoring"
+start_worksheet 80 25 "$work/ignoring"
+pid=$(program_pid)
+kill -USR1 "$pid"
+tm send-keys -t e2e Down
+check "an ignored SIGUSR1 leaves the worksheet taking keys" poll 5 row_shows 8 $'|\e[30m\e[47m<2>'
+kill -HUP "$pid"
+tm send-keys -t e2e Down
+check "an ignored SIGHUP leaves the worksheet taking keys" poll 5 row_shows 9 $'|\e[30m\e[47m<3>'
+check "the ignored signals end nothing" [ ! -f "$work/status" ]
+tm send-keys -t e2e Q y
+check "Q then Y quits after the ignored signals" poll 5 finished
+check "with exit status 0" status_is 0
+
 # --- Every ending signal gives the terminal back first.
 for signal in QUIT USR1 ALRM PIPE; do
     start_worksheet 80 25
