@@ -1,7 +1,6 @@
 // The info text: its layout, its headings and its blank lines.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -73,34 +72,45 @@ TEST(InfoText, OpensWithTheKeysThatReallyOpenIt) {
 std::string all_pages() {
     std::string text;
     for (int pg = 1; pg <= info_pages; ++pg)
-        for (int ln = 1; ln <= info_lines; ++ln) text += line(pg, ln) + " ";
-    return std::regex_replace(text, std::regex(" +"), " ");
+        for (int ln = 1; ln <= info_lines; ++ln)
+            for (char c : line(pg, ln) + " ")
+                if (c != ' ' || text.empty() || text.back() != ' ') text += c;
+    return text;
+}
+
+// The number that follows `phrase` in `text`, from `from` on, and where the
+// search may go on; -1 when the phrase is not there.
+double figure_after(const std::string& text, const std::string& phrase, size_t& from) {
+    size_t at = text.find(phrase, from);
+    if (at == std::string::npos) return -1;
+    from = at + phrase.size();
+    return angle::atof(text.c_str() + from);
 }
 
 // The figures the pages state are the program's own.
 TEST(InfoText, StatesTheProgramsOwnLimits) {
     const std::string text = all_pages();
     struct {
-        const char* phrase;  // with one group for the figure
+        const char* phrase;  // the figure follows it
         double figure;
     } figures[] = {
-        {R"(OVER distance \(0 to ([0-9.]+) cm)", max_over_cm},
-        {R"(UP \(0 to ([0-9.]+) cm\))", max_up_cm},
-        {R"(M and then 1 to ([0-9]+) selects)", map_types},
-        {R"(([0-9]+) that page)", info_pages},
+        {"OVER distance (0 to ", max_over_cm},
+        {"UP (0 to ", max_up_cm},
+        {"M and then 1 to ", map_types},
+        {"End last, 1 to ", info_pages},
     };
     for (const auto& f : figures) {
-        std::smatch m;
-        ASSERT_TRUE(std::regex_search(text, m, std::regex(f.phrase))) << f.phrase;
-        EXPECT_EQ(angle::atof(m[1].str().c_str()), f.figure) << f.phrase;
+        size_t from = 0;
+        EXPECT_EQ(figure_after(text, f.phrase, from), f.figure) << f.phrase;
     }
     // Every range of centimetres the pages give is one of the two.
-    const std::regex range(R"(0 to ([0-9.]+) cm)");
     int ranges = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), range);
-         it != std::sregex_iterator(); ++it, ++ranges) {
-        double figure = angle::atof((*it)[1].str().c_str());
-        EXPECT_TRUE(figure == max_over_cm || figure == max_up_cm) << (*it)[0];
+    for (size_t from = 0;;) {
+        double figure = figure_after(text, "0 to ", from);
+        if (figure < 0) break;
+        if (text.compare(text.find(' ', from), 3, " cm") != 0) continue;
+        EXPECT_TRUE(figure == max_over_cm || figure == max_up_cm) << figure;
+        ++ranges;
     }
     EXPECT_EQ(ranges, 2);
 }
