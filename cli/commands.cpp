@@ -1,9 +1,8 @@
 #include "cli/commands.h"
 
-#include <cstdio>
-#include <cstring>
 #include <utility>
 
+#include "cli/figures.h"
 #include "entry/angle.h"
 #include "geometry/find.h"
 #include "geometry/map_params.h"
@@ -18,44 +17,57 @@ constexpr field_spec se_lng_field{"SE_LNG", true, nullptr};
 
 double largest_up(int, int, double, double) { return max_up_cm; }
 
-std::string without_leading_blanks(const char* text) {
-    while (*text == ' ') ++text;
-    return text;
-}
-
-outcome figures(const char* first, const char* second) {
-    return {computed, {without_leading_blanks(first), without_leading_blanks(second)}, {}};
+outcome figures(std::string first, std::string second) {
+    return {computed, {std::move(first), std::move(second)}, {}};
 }
 
 outcome failure(int status, std::string why) { return {status, {}, std::move(why)}; }
 
+bool from_tick_corner(const site_options& o) { return o.corner_kind == nearst_tick; }
+
+// What the worksheet shows, to the hundredth, of a width or height on paper.
+double as_shown(double cm) { return angle::atof(cm_figure(cm, 0).c_str()); }
+
 // values: SE_LAT, SE_LNG, LAT, LNG.
 outcome plot(const site_options& o, const double* v) {
     plot_result r = plot_distances(o.map_no, o.corner_kind, v[2], v[3], v[0], v[1]);
-    if (!r.on_map) return failure(not_computed, "location not on map");
-    return figures(r.up_text, r.over_text);
+    if (!r.on_map)
+        return failure(not_computed, from_tick_corner(o) ? "location not in the tick quadrant"
+                                                         : "location not on map");
+    return figures(cm_figure(r.up, o.precision), cm_figure(r.over, o.precision));
 }
 
-bool shows_degrees(const char* text) { return std::strcmp(text, angle::out_of_range_text) != 0; }
+// A point measured beyond the reference area's width or height, as the
+// worksheet shows them, is not on the map: the far corner measured as
+// printed still is.
+bool measured_on_map(const site_options& o, const double* v) {
+    paper_area a = area_on_paper(ref_extent(map_params(o.map_no), o.corner_kind), v[0], v[1]);
+    return v[2] <= as_shown(a.width) && v[3] <= as_shown(a.height);
+}
+
+// Decimal degrees as GIS tools write them: north and east positive.
+outcome decimal_point(const site_options& o, const find_result& r) {
+    return figures(degrees_figure(r.lat, o.precision), degrees_figure(-r.lng, o.precision));
+}
 
 // values: SE_LAT, SE_LNG, OVER, UP.
 outcome find(const site_options& o, const double* v) {
     find_result r = find_point(o.map_no, o.corner_kind, v[3], v[2], v[0], v[1]);
     if (!r.found) return failure(not_computed, "no point: the area has no size on paper");
-    if (!shows_degrees(r.lat_text) || !shows_degrees(r.lng_text))
+    if (!measured_on_map(o, v))
+        return failure(not_computed, from_tick_corner(o) ? "point not in the tick quadrant"
+                                                         : "point not on map");
+    std::string lat = dms_figure(r.lat, o.precision), lng = dms_figure(r.lng, o.precision);
+    if (lat.empty() || lng.empty())
         return failure(not_computed, "no point: the point found is out of range");
-    return figures(r.lat_text, r.lng_text);
+    if (o.decimal) return decimal_point(o, r);
+    return figures(lat, lng);
 }
 
 // values: SE_LAT, SE_LNG.
 outcome size(const site_options& o, const double* v) {
     map_size_result r = map_dimensions(o.map_no, v[0], v[1]);
-    if (r.shown) {
-        char width[map_size_text_size], height[map_size_text_size];
-        std::snprintf(width, sizeof width, "%5.2f", r.width);
-        std::snprintf(height, sizeof height, "%5.2f", r.height);
-        return figures(width, height);
-    }
+    if (r.shown) return figures(cm_figure(r.width, o.precision), cm_figure(r.height, o.precision));
     if (!(v[0] > 0 && v[1] > 0))
         return failure(not_computed, "no map size: the SE corner must lie north and west of 0");
     return failure(not_computed, "no map size: the map has no size on paper there");
