@@ -1,0 +1,245 @@
+// make bench, the batch part: a million generated sites through the command
+// line's plot and find, and as many lines through PROJ's cs2cs and
+// GeographicLib's GeodSolve in the same run, with rows a second and peak
+// memory for each.
+//   batch_bench QUADFIX [ROWS]
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+double now() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+[[noreturn]] void fail(const std::string& why) {
+    std::fprintf(stderr, "batch_bench: %s\n", why.c_str());
+    std::exit(1);
+}
+
+// The high-water mark of the resident set since exec, in kB.
+long peak_resident_kb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.compare(0, 6, "VmHWM:") == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+struct timing {
+    double seconds = 0;
+    long peak_kb = 0;
+    long long bytes_out = 0;
+    int status = -1;
+};
+
+// Drains the child's output; between reads, its memory's high-water mark.
+void drain(int out, pid_t pid, timing& t) {
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        pollfd p{out, POLLIN, 0};
+        if (poll(&p, 1, 10) > 0) {
+            ssize_t n = read(out, buffer.data(), buffer.size());
+            if (n <= 0) break;
+            t.bytes_out += n;
+        }
+        long kb = peak_resident_kb(pid);
+        if (kb > t.peak_kb) t.peak_kb = kb;
+    }
+}
+
+// Runs `argv` with standard input from `input`, standard error discarded.
+timing run(const std::vector<std::string>& argv, const std::string& input) {
+    int pipe_fds[2];
+    if (pipe(pipe_fds) != 0) fail("pipe failed");
+    timing t;
+    double started = now();
+    pid_t pid = fork();
+    if (pid < 0) fail("fork failed");
+    if (pid == 0) {
+        int in = open(input.c_str(), O_RDONLY);
+        int null = open("/dev/null", O_WRONLY);
+        if (in < 0 || null < 0) _exit(127);
+        dup2(in, 0);
+        dup2(pipe_fds[1], 1);
+        dup2(null, 2);
+        close(pipe_fds[0]);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    close(pipe_fds[1]);
+    drain(pipe_fds[0], pid, t);
+    close(pipe_fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    t.seconds = now() - started;
+    t.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return t;
+}
+
+// Sites on 7.5' sheets across the United States, in the forms engineers type.
+struct site {
+    long se_lat_s, se_lng_s;  // seconds of arc
+    long north_s, west_s;     // within the sheet
+    double up, over;          // cm, within the sheet's size on paper
+};
+
+std::string dms(long seconds) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%ld%02ld%02ld", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+    return text;
+}
+
+std::string decimal(double degrees) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.6f", degrees);
+    return text;
+}
+
+std::vector<site> sites(long rows) {
+    std::mt19937_64 random(1995);
+    std::uniform_int_distribution<long> lat(25 * 8, 48 * 8), lng(68 * 8, 124 * 8), within(0, 450);
+    std::uniform_real_distribution<double> up(0, 57), over(0, 42);
+    std::vector<site> s(static_cast<size_t>(rows));
+    for (site& one : s) one = {lat(random) * 450, lng(random) * 450, within(random),
+                               within(random), up(random), over(random)};
+    return s;
+}
+
+void write_file(const std::string& path, const std::vector<site>& all,
+                std::string (*line)(const site&)) {
+    std::ofstream out(path);
+    for (const site& s : all) out << line(s) << '\n';
+    if (!out) fail("cannot write " + path);
+}
+
+std::string plot_line(const site& s) {
+    return dms(s.se_lat_s) + "," + dms(s.se_lng_s) + "," + dms(s.se_lat_s + s.north_s) + "," +
+           dms(s.se_lng_s + s.west_s);
+}
+std::string plot_off_map_line(const site& s) {
+    return dms(s.se_lat_s) + "," + dms(s.se_lng_s) + "," + dms(s.se_lat_s + 900 + s.north_s) +
+           "," + dms(s.se_lng_s + s.west_s);
+}
+std::string find_line(const site& s) {
+    char distances[32];
+    std::snprintf(distances, sizeof distances, ",%.2f,%.2f", s.over, s.up);
+    return dms(s.se_lat_s) + "," + dms(s.se_lng_s) + distances;
+}
+// cs2cs: longitude east-positive and latitude, to UTM.
+std::string cs2cs_line(const site& s) {
+    return decimal(-static_cast<double>(s.se_lng_s + s.west_s) / 3600) + " " +
+           decimal(static_cast<double>(s.se_lat_s + s.north_s) / 3600);
+}
+// GeodSolve -i: the geodesic from the SE corner to the site.
+std::string geodsolve_line(const site& s) {
+    return decimal(static_cast<double>(s.se_lat_s) / 3600) + " " +
+           decimal(-static_cast<double>(s.se_lng_s) / 3600) + " " +
+           decimal(static_cast<double>(s.se_lat_s + s.north_s) / 3600) + " " +
+           decimal(-static_cast<double>(s.se_lng_s + s.west_s) / 3600);
+}
+
+bool installed(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
+
+struct measure {
+    const char* label;
+    std::vector<std::string> argv;
+    std::string input;
+};
+
+struct result {
+    const measure* m;
+    timing t;
+};
+
+void print_table(const std::vector<result>& results, long rows, double reference_rate) {
+    std::printf("\n| %-44s | %10s | %7s | %10s | %-28s | %-6s |\n", "batch", "rows/s", "peak MB",
+                "ratio", "aim", "");
+    std::printf("|----------------------------------------------|------------|---------|"
+                "------------|------------------------------|--------|\n");
+    for (const result& r : results) {
+        double rate = static_cast<double>(rows) / r.t.seconds;
+        double mb = static_cast<double>(r.t.peak_kb) / 1024;
+        bool ours = r.m->argv[1] == "plot" || r.m->argv[1] == "find";
+        char ratio[16] = "-";
+        if (ours && reference_rate > 0) std::snprintf(ratio, sizeof ratio, "%.2f", rate / reference_rate);
+        const char* aim = ours ? "ratio >= 3 to cs2cs, < 3 MB" : "";
+        const char* verdict = "";
+        if (ours)
+            verdict = (reference_rate <= 0 || rate >= 3 * reference_rate) && mb < 3 ? "met"
+                                                                                     : "MISSED";
+        std::printf("| %-44s | %10.0f | %7.2f | %10s | %-28s | %-6s |\n", r.m->label, rate, mb,
+                    ratio, aim, verdict);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: batch_bench QUADFIX [ROWS]\n");
+        return 2;
+    }
+    const std::string quadfix = argv[1];
+    const long rows = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1000000;
+    if (rows <= 0) fail("ROWS must be a positive number");
+    char dir_template[] = "/tmp/quadfix-batch-XXXXXX";
+    if (!mkdtemp(dir_template)) fail("cannot make a working folder");
+    const std::string dir = dir_template;
+
+    const std::vector<site> all = sites(rows);
+    const std::string plot_in = dir + "/plot.csv", off_in = dir + "/off.csv",
+                      find_in = dir + "/find.csv", cs2cs_in = dir + "/cs2cs.txt",
+                      geod_in = dir + "/geod.txt";
+    write_file(plot_in, all, plot_line);
+    write_file(off_in, all, plot_off_map_line);
+    write_file(find_in, all, find_line);
+    write_file(cs2cs_in, all, cs2cs_line);
+    write_file(geod_in, all, geodsolve_line);
+
+    std::vector<measure> measures = {
+        {"quadfix plot, every row on the map", {quadfix, "plot"}, plot_in},
+        {"quadfix plot, every row off the map", {quadfix, "plot"}, off_in},
+        {"quadfix find", {quadfix, "find"}, find_in},
+    };
+    const std::string cs2cs = "/usr/bin/cs2cs", geodsolve = "/usr/bin/GeodSolve";
+    if (installed(cs2cs))
+        measures.push_back({"cs2cs, geographic to UTM zone 14",
+                            {cs2cs, "+proj=longlat", "+datum=WGS84", "+to", "+proj=utm",
+                             "+zone=14", "+datum=WGS84"},
+                            cs2cs_in});
+    if (installed(geodsolve))
+        measures.push_back({"GeodSolve -i, corner to site", {geodsolve, "-i"}, geod_in});
+
+    std::vector<result> results;
+    double reference_rate = 0;
+    for (const measure& m : measures) {
+        timing t = run(m.argv, m.input);
+        if (t.status == 127) fail("cannot run " + m.argv[0]);
+        results.push_back({&m, t});
+        if (m.argv[0] == cs2cs) reference_rate = static_cast<double>(rows) / t.seconds;
+    }
+    std::printf("\n%ld rows of each", rows);
+    if (!installed(cs2cs) || !installed(geodsolve))
+        std::printf(" (cs2cs from proj-bin, GeodSolve from geographiclib-tools: not all installed)");
+    std::printf(":\n");
+    print_table(results, rows, reference_rate);
+    for (const std::string& path : {plot_in, off_in, find_in, cs2cs_in, geod_in})
+        std::remove(path.c_str());
+    rmdir(dir.c_str());
+    return 0;
+}
