@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "cli/quoted.h"
 #include "cli/values.h"
 
 namespace cli {
@@ -15,7 +16,7 @@ bool is_option(const std::string& a) {
 // Each sets what it names, or says why it cannot.
 std::string set_map(invocation& inv, const std::string& typed) {
     inv.site.map_no = read_map_number(typed);
-    return inv.site.map_no ? "" : "--map '" + typed + "' is not a map number (1 to 7)";
+    return inv.site.map_no ? "" : "--map " + quoted(typed) + " is not a map number (1 to 7)";
 }
 std::string set_tick(invocation& inv, const std::string&) {
     inv.site.corner_kind = nearst_tick;
@@ -31,7 +32,7 @@ std::string set_decimal(invocation& inv, const std::string&) {
 }
 std::string set_precision(invocation& inv, const std::string& typed) {
     if (typed.size() != 1 || typed[0] < '0' || typed[0] > '0' + max_precision)
-        return "--precision '" + typed + "' is not a number of decimals (0 to 4)";
+        return "--precision " + quoted(typed) + " is not a number of decimals (0 to 4)";
     inv.site.precision = typed[0] - '0';
     return "";
 }
@@ -42,7 +43,7 @@ std::string set_delimiter(invocation& inv, const std::string& typed) {
             inv.delimiter = n == "tab" ? '\t' : n[0];
             return "";
         }
-    return "--delimiter '" + typed + "' is not a delimiter (, ; | or tab)";
+    return "--delimiter " + quoted(typed) + " is not a delimiter (, ; | or tab)";
 }
 
 // Which commands take an option: any, or only those whose spec says so.
@@ -86,7 +87,7 @@ std::string take_option(const command_spec& c, const std::vector<std::string>& a
     size_t equals = a.find('=');
     const option_entry* o = find_option(c, a.substr(0, equals));
     if (!o || (equals != std::string::npos && !o->value_name))
-        return "unknown option '" + a + "' for " + c.name;
+        return "unknown option " + quoted(a) + " for " + c.name;
     if (!o->value_name) return o->set(inv, "");
     if (equals != std::string::npos) return o->set(inv, a.substr(equals + 1));
     if (i + 1 == args.size()) return std::string(o->name) + " needs " + o->value_name;

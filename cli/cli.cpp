@@ -1,19 +1,37 @@
 #include "cli/cli.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/arguments.h"
+#include "cli/columns.h"
 #include "cli/commands.h"
 #include "cli/csv.h"
+#include "cli/output.h"
+#include "cli/quoted.h"
 #include "cli/usage.h"
 
 namespace cli {
 namespace {
 
+// One message on `err`, in one write, so that it comes out whole.
+void say(std::ostream& err, const std::string& message) { err << "quadfix: " + message + '\n'; }
+
 int usage_error(std::ostream& err, const std::string& why) {
-    err << "quadfix: " << why << '\n' << usage_text;
+    say(err, why);
+    err << usage_text;
     return refused;
+}
+
+int output_failed(const std::ostream& out, std::ostream& err) {
+    say(err, "standard output: " + failure_reason(out, "write failed"));
+    return io_failed;
+}
+
+int input_failed(const std::istream& in, std::ostream& err) {
+    say(err, "standard input: " + failure_reason(in, "read failed"));
+    return io_failed;
 }
 
 int show_help(std::ostream& out) {
@@ -25,77 +43,130 @@ int run_one(const command_spec& c, const invocation& inv, std::ostream& out, std
     outcome o = run_site(c, inv.site, inv.values);
     if (o.status == refused) return usage_error(err, o.error);
     if (o.status != computed) {
-        err << "quadfix: " << o.error << '\n';
+        say(err, o.error);
         return o.status;
     }
     out << o.figures[0] << ' ' << o.figures[1] << '\n';
     return computed;
 }
 
-bool is_header(const csv_row& row) {
-    for (const std::string& f : row.fields)
-        if (is_number(f)) return false;
-    return true;
-}
-
-// The row's fields, as many as the command takes at least, then the results
+// The row's first `count` fields, empty ones past its end, then the results
 // and the error column.
-std::vector<std::string> row_with_results(const command_spec& c, const csv_row& row,
-                                          const outcome& o) {
-    std::vector<std::string> fields = row.fields;
-    if (static_cast<int>(fields.size()) < c.field_count) fields.resize(c.field_count);
-    for (const std::string& figure : o.figures) fields.push_back(figure);
-    fields.push_back(o.error);
-    return fields;
+void add_with_results(csv_writer& w, const std::vector<std::string>& fields, int count,
+                      const outcome& o) {
+    for (int i = 0; i < count; ++i)
+        w.add(i < static_cast<int>(fields.size()) ? std::string_view(fields[i]) : "");
+    for (const std::string& figure : o.figures) w.add(figure);
+    w.add(o.error);
 }
 
-std::vector<std::string> header_with_names(const command_spec& c, const csv_row& row) {
-    outcome names{computed, {c.result_names[0], c.result_names[1]}, "error"};
-    return row_with_results(c, row, names);
-}
-
-// Each row written back with its results; a failing row gets empty results
-// and says why in the error column and on `err`, and the run goes on.
-int run_rows(const command_spec& c, const invocation& inv, std::istream& in, std::ostream& out,
-             std::ostream& err) {
-    int status = computed;
-    bool first = true;
-    csv_row row;
-    for (int number = 1; read_csv_row(in, row); ++number) {
-        if (row.blank) {
-            out << '\n';
-            continue;
-        }
-        // A malformed first row is no header: it may have swallowed the sites.
-        if (first && row.error.empty() && is_header(row)) {
-            write_csv_row(out, header_with_names(c, row));
-            first = false;
-            continue;
-        }
-        first = false;
-        outcome o = row.error.empty() ? run_site(c, inv.site, row.fields)
-                                      : outcome{refused, {}, row.error};
-        if (o.status != computed) {
-            err << "quadfix: row " << number << ": " << o.error << '\n';
-            status = not_computed;
-        }
-        write_csv_row(out, row_with_results(c, row, o));
+// CSV rows read, computed and written back one at a time. A failing row
+// gets empty results and says why in its error column and on `err`, and
+// the run goes on; a failed read or write stops it at once.
+class csv_run {
+public:
+    csv_run(const command_spec& c, const invocation& inv, std::istream& in, std::ostream& out,
+            std::ostream& err)
+        : c_(c), site_(inv.site), in_(in), out_(out), err_(err), reader_(in, inv.delimiter),
+          writer_(out, reader_.delimiter()), map_(fields_in_order(c)) {
+        if (reader_.had_byte_order_mark()) writer_.start_with_byte_order_mark();
     }
-    return status;
-}
+
+    int run() {
+        // Blank lines ahead of the first row wait for it: a refused header
+        // writes nothing.
+        long long blanks = 0;
+        bool more = next_row();
+        for (; more && row_.blank; more = next_row()) ++blanks;
+        first_row kind = more ? classify_first_row() : first_row::site;
+        if (status_ == io_failed || kind == first_row::refused) return status_;
+        for (; blanks > 0; --blanks)
+            if (!writer_.end_row()) return output_failed(out_, err_);
+        if (more && !(kind == first_row::header ? write_header() : write_site()))
+            return output_failed(out_, err_);
+        while (next_row())
+            if (!(row_.blank ? writer_.end_row() : write_site())) return output_failed(out_, err_);
+        return status_;
+    }
+
+private:
+    enum class first_row { site, header, refused };
+
+    // The next row; false at the end of the input or after a failed read.
+    bool next_row() {
+        bool got = reader_.read(row_);
+        if (reader_.ended() && read_failed(in_)) {
+            status_ = input_failed(in_, err_);
+            return false;
+        }
+        number_ += got;
+        return got;
+    }
+
+    // A first row in which no field reads as a value is a header, unless it
+    // is malformed: an unclosed quote may have swallowed the sites.
+    first_row classify_first_row() {
+        if (!row_.error.empty() || !reads_as_header(row_.fields)) {
+            take_width(map_, row_.fields);
+            return first_row::site;
+        }
+        header_reading h = read_header(c_, row_.fields);
+        if (!h.error.empty()) {
+            say(err_, "row " + std::to_string(number_) + ": " + h.error);
+            status_ = refused;
+            return first_row::refused;
+        }
+        map_ = h.map;
+        return first_row::header;
+    }
+
+    bool write_header() {
+        outcome names{computed, {c_.result_names[0], c_.result_names[1]}, "error"};
+        add_with_results(writer_, row_.fields, fields_written(map_, row_.fields), names);
+        return writer_.end_row();
+    }
+
+    outcome compute() {
+        if (!row_.error.empty()) return {refused, {}, row_.error};
+        std::string why = site_values(c_, map_, row_.fields, values_);
+        if (!why.empty()) return {refused, {}, why};
+        return run_site(c_, site_, values_);
+    }
+
+    bool write_site() {
+        outcome o = compute();
+        if (o.status != computed) {
+            say(err_, "row " + std::to_string(number_) + ": " + o.error);
+            status_ = not_computed;
+        }
+        add_with_results(writer_, row_.fields, fields_written(map_, row_.fields), o);
+        return writer_.end_row();
+    }
+
+    const command_spec& c_;
+    const site_options& site_;
+    std::istream& in_;
+    std::ostream& out_;
+    std::ostream& err_;
+    csv_reader reader_;
+    csv_writer writer_;
+    column_map map_;
+    csv_row row_;
+    std::vector<std::string> values_;
+    long long number_ = 0;
+    int status_ = computed;
+};
 
 int run_command(const command_spec& c, const std::vector<std::string>& args, std::istream& in,
                 std::ostream& out, std::ostream& err) {
     invocation inv = parse_arguments(c, args);
     if (!inv.error.empty()) return usage_error(err, inv.error);
     if (inv.help) return show_help(out);
-    if (inv.values.empty()) return run_rows(c, inv, in, out, err);
+    if (inv.values.empty()) return csv_run(c, inv, in, out, err).run();
     return run_one(c, inv, out, err);
 }
 
-}  // namespace
-
-int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int run_argument(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
     if (argc < 2) return usage_error(err, "no command");
     std::string first = argv[1];
     if (first == "--help" || first == "-h") return show_help(out);
@@ -104,10 +175,20 @@ int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ost
         return computed;
     }
     if (!first.empty() && first[0] == '-')
-        return usage_error(err, "unknown option '" + first + "'");
+        return usage_error(err, "unknown option " + quoted(first));
     const command_spec* c = find_command(first);
-    if (!c) return usage_error(err, "unknown command '" + first + "'");
+    if (!c) return usage_error(err, "unknown command " + quoted(first));
     return run_command(*c, std::vector<std::string>(argv + 2, argv + argc), in, out, err);
+}
+
+}  // namespace
+
+int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    int status = run_argument(argc, argv, in, out, err);
+    // What is still buffered goes out now: a write that fails here fails the run.
+    out.flush();
+    if (status != io_failed && !out) return output_failed(out, err);
+    return status;
 }
 
 }  // namespace cli

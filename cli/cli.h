@@ -8,9 +8,10 @@
 namespace cli {
 
 // Runs `argv[1]` on: --help, --version, or a command with its options and
-// values. Figures go to `out`, messages to `err`. Returns the exit status:
-// 0 every figure computed, 1 a site had none or a CSV row failed, 2 a usage
-// error.
+// values. Figures go to `out`, messages to `err`; `out` is flushed before
+// the return. Returns the exit status: 0 every figure computed, 1 a site had
+// none or a CSV row failed, 2 a usage error or a refused header, 3 a read of
+// `in` or a write to `out` failed, which stops the run.
 int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace cli

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cli/figures.h"
+#include "cli/quoted.h"
 #include "entry/angle.h"
 #include "geometry/find.h"
 #include "geometry/map_params.h"
@@ -12,8 +13,8 @@
 namespace cli {
 namespace {
 
-constexpr field_spec se_lat_field{"SE_LAT", true, nullptr};
-constexpr field_spec se_lng_field{"SE_LNG", true, nullptr};
+constexpr field_spec se_lat_field{"SE_LAT", field_kind::latitude, nullptr};
+constexpr field_spec se_lng_field{"SE_LNG", field_kind::longitude, nullptr};
 
 double largest_up(int, int, double, double) { return max_up_cm; }
 
@@ -77,13 +78,19 @@ const command_spec commands[] = {
     {"plot",
      true,
      4,
-     {se_lat_field, se_lng_field, {"LAT", true, nullptr}, {"LNG", true, nullptr}},
+     {se_lat_field,
+      se_lng_field,
+      {"LAT", field_kind::latitude, nullptr},
+      {"LNG", field_kind::longitude, nullptr}},
      {"up_cm", "over_cm"},
      plot},
     {"find",
      true,
      4,
-     {se_lat_field, se_lng_field, {"OVER", false, over_limit_cm}, {"UP", false, largest_up}},
+     {se_lat_field,
+      se_lng_field,
+      {"OVER", field_kind::distance, over_limit_cm},
+      {"UP", field_kind::distance, largest_up}},
      {"lat", "lng"},
      find},
     {"size", false, 2, {se_lat_field, se_lng_field}, {"width_cm", "height_cm"}, size},
@@ -103,13 +110,14 @@ outcome run_site(const command_spec& c, const site_options& o,
     if (given < c.field_count)
         return failure(refused, std::string("missing ") + c.fields[given].name);
     if (given > c.field_count)
-        return failure(refused, "extra value '" + values[c.field_count] + "'");
+        return failure(refused, "extra value " + quoted(values[c.field_count]));
     // The SE corner comes first: a distance's range depends on it.
     double v[max_fields] = {};
     for (int i = 0; i < c.field_count; ++i) {
         const field_spec& f = c.fields[i];
         double max_cm = f.max_cm ? f.max_cm(o.map_no, o.corner_kind, v[0], v[1]) : 0;
-        value_reading r = read_value(f, values[i], max_cm);
+        angle_signs signs = o.signed_values ? angle_signs::gis : angle_signs::worksheet;
+        value_reading r = read_value(f, values[i], signs, max_cm);
         if (!r.ok) return failure(refused, r.error);
         v[i] = r.value;
     }

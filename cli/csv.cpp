@@ -1,23 +1,32 @@
 #include "cli/csv.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace cli {
 namespace {
 
 constexpr int end_of_input = std::char_traits<char>::eof();
 
-// True at the end of a row, the CR of a CR LF taken too.
-bool at_row_end(std::istream& in, int c) {
-    if (c == '\n' || c == end_of_input) return true;
-    if (c == '\r' && in.peek() == '\n') {
-        in.get();
-        return true;
-    }
-    return false;
+// The delimiters a file may have, in the order a tie is broken.
+constexpr char delimiters[] = {',', ';', '\t', '|'};
+constexpr int delimiter_count = static_cast<int>(std::size(delimiters));
+
+constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
+constexpr std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
+
+// The field after the `count` filled so far, emptied, its string reused.
+std::string& next_field(csv_row& row, std::size_t& count) {
+    if (count == row.fields.size()) row.fields.emplace_back();
+    std::string& field = row.fields[count++];
+    field.clear();
+    return field;
 }
 
 // The rest of a quoted field, after its opening quote; false when the
 // input ends before the closing quote.
-bool read_quoted(std::istream& in, std::string& field) {
+bool read_quoted(csv_source& in, std::string& field) {
     for (int c = in.get(); c != end_of_input; c = in.get()) {
         if (c != '"') {
             field += static_cast<char>(c);
@@ -30,47 +39,166 @@ bool read_quoted(std::istream& in, std::string& field) {
     return false;
 }
 
-bool needs_quotes(const std::string& field) {
-    return field.find_first_of(",\"\r\n") != std::string::npos;
+// True at a row's end: LF, CR LF, or a CR that ends the input.
+bool at_row_end(csv_source& in, int c) {
+    if (c == '\n' || c == end_of_input) return true;
+    if (c != '\r') return false;
+    int next = in.peek();
+    if (next == '\n') in.get();
+    return next == '\n' || next == end_of_input;
+}
+
+void set_error(csv_row& row, std::string why) {
+    if (row.error.empty()) row.error = std::move(why);
+}
+
+int delimiter_index(int c) {
+    for (int i = 0; i < delimiter_count; ++i)
+        if (c == delimiters[i]) return i;
+    return -1;
+}
+
+// Takes a byte-order mark at the start of `in`; bytes that begin one but are
+// not one are kept in `raw`.
+bool take_byte_order_mark(std::streambuf& in, std::string& raw) {
+    for (std::size_t i = 0; i < byte_order_mark_size; ++i) {
+        if (in.sgetc() != static_cast<unsigned char>(byte_order_mark[i])) return false;
+        raw += static_cast<char>(in.sbumpc());
+    }
+    raw.clear();
+    return true;
+}
+
+// Copies one row's text as it stands, its line end included, onto `raw`,
+// counting each delimiter outside quotes; a quote opens a quoted field at a
+// row's start or after any of the delimiters. False when the row is blank.
+bool scan_row(std::streambuf& in, std::string& raw, int counts[]) {
+    const std::size_t start = raw.size();
+    bool quoted = false;
+    bool field_start = raw.empty() || raw.back() == '\n';
+    for (int c = in.sbumpc(); c != end_of_input; c = in.sbumpc()) {
+        raw += static_cast<char>(c);
+        if (quoted) {
+            if (c == '"' && in.sgetc() == '"')
+                raw += static_cast<char>(in.sbumpc());
+            else if (c == '"')
+                quoted = false;
+            continue;
+        }
+        if (c == '\n') break;
+        int d = delimiter_index(c);
+        if (d >= 0) ++counts[d];
+        quoted = c == '"' && field_start;
+        field_start = d >= 0;
+    }
+    std::string_view text(raw.data() + start, raw.size() - start);
+    return !(text.empty() || text == "\n" || text == "\r\n" || text == "\r");
+}
+
+char most_frequent(const int counts[]) {
+    int best = 0;
+    for (int i = 1; i < delimiter_count; ++i)
+        if (counts[i] > counts[best]) best = i;
+    return delimiters[best];
 }
 
 }  // namespace
 
-bool read_csv_row(std::istream& in, csv_row& row) {
-    row = csv_row{};
-    if (in.peek() == end_of_input) return false;
-    std::string field;
-    for (int c = in.get();; c = in.get()) {
-        if (at_row_end(in, c)) break;
-        if (c == ',') {
-            row.fields.push_back(field);
-            field.clear();
-        } else if (c == '"' && field.empty()) {
-            if (!read_quoted(in, field)) row.error = "a quoted field is not closed";
-        } else {
-            field += static_cast<char>(c);
-        }
+int csv_source::next(bool take) {
+    if (then) now = std::exchange(then, nullptr);
+    int c = take ? now->sbumpc() : now->sgetc();
+    ended = c == end_of_input;
+    return c;
+}
+
+bool read_csv_row(csv_source& in, char delimiter, csv_row& row) {
+    row.blank = false;
+    row.error.clear();
+    if (in.peek() == end_of_input) {
+        row.fields.clear();
+        return false;
     }
-    row.fields.push_back(field);
-    row.blank = row.fields.size() == 1 && row.fields[0].empty();
+    std::size_t count = 0;
+    std::string* field = &next_field(row, count);
+    bool field_start = true, after_quote = false;
+    for (int c = in.get(); !at_row_end(in, c); c = in.get()) {
+        if (c == delimiter) {
+            field = &next_field(row, count);
+            field_start = true;
+            after_quote = false;
+            continue;
+        }
+        // Text after a closing quote is kept, the quote with it.
+        if (after_quote) {
+            set_error(row, "text after the closing quote of field " + std::to_string(count));
+            *field += '"';
+            after_quote = false;
+        }
+        if (c == '"' && field_start) {
+            after_quote = read_quoted(in, *field);
+            if (!after_quote) set_error(row, "a quoted field is not closed");
+        } else {
+            *field += static_cast<char>(c);
+        }
+        field_start = false;
+    }
+    row.fields.resize(count);
+    row.blank = count == 1 && row.fields[0].empty() && row.error.empty();
     return true;
 }
 
-void write_csv_row(std::ostream& out, const std::vector<std::string>& fields) {
-    for (size_t i = 0; i < fields.size(); ++i) {
-        if (i > 0) out << ',';
-        if (!needs_quotes(fields[i])) {
-            out << fields[i];
-            continue;
-        }
-        out << '"';
-        for (char c : fields[i]) {
-            if (c == '"') out << '"';
-            out << c;
-        }
-        out << '"';
+bool read_csv_row(std::istream& in, csv_row& row, char delimiter) {
+    csv_source source{in.rdbuf()};
+    return read_csv_row(source, delimiter, row);
+}
+
+csv_reader::csv_reader(std::istream& in, char delimiter) : source_{&first_rows_, in.rdbuf()} {
+    std::streambuf& buffer = *in.rdbuf();
+    std::string raw;
+    byte_order_mark_ = take_byte_order_mark(buffer, raw);
+    int counts[delimiter_count] = {};
+    for (bool blank = true; blank && buffer.sgetc() != end_of_input;) {
+        std::fill(std::begin(counts), std::end(counts), 0);
+        blank = !scan_row(buffer, raw, counts);
     }
-    out << '\n';
+    delimiter_ = delimiter ? delimiter : most_frequent(counts);
+    first_rows_.str(std::move(raw));
+}
+
+csv_writer::csv_writer(std::ostream& out, char delimiter) : out_(out), delimiter_(delimiter) {
+    for (char c : {delimiter, '"', '\r', '\n'}) needs_quotes_[static_cast<unsigned char>(c)] = true;
+}
+
+void csv_writer::start_with_byte_order_mark() { line_.insert(0, byte_order_mark); }
+
+void csv_writer::add(std::string_view field) {
+    if (row_started_) line_ += delimiter_;
+    row_started_ = true;
+    auto plain = [this](char c) { return !needs_quotes_[static_cast<unsigned char>(c)]; };
+    if (std::all_of(field.begin(), field.end(), plain)) {
+        line_ += field;
+        return;
+    }
+    line_ += '"';
+    for (char c : field) {
+        if (c == '"') line_ += '"';
+        line_ += c;
+    }
+    line_ += '"';
+}
+
+bool csv_writer::end_row() {
+    line_ += '\n';
+    out_.write(line_.data(), static_cast<std::streamsize>(line_.size()));
+    line_.clear();
+    row_started_ = false;
+    return !out_.fail();
+}
+
+void write_csv_row(std::ostream& out, const std::vector<std::string>& fields, char delimiter) {
+    csv_writer writer(out, delimiter);
+    for (const std::string& f : fields) writer.add(f);
+    writer.end_row();
 }
 
 }  // namespace cli

@@ -1,11 +1,9 @@
 #include "cli/values.h"
 
-#include <cmath>
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
-#include <limits>
 
-#include "entry/angle.h"
+#include "cli/quoted.h"
 #include "geometry/map_params.h"
 
 namespace cli {
@@ -18,10 +16,10 @@ const char* skip_digits(const char* p) {
     return p;
 }
 
-// The text as the worksheet reads it, after its blanks are removed.
+// The text as the worksheet reads it, after its blanks are removed. A NUL
+// stays in it.
 std::string without_blanks(std::string s) {
-    angle::rm_spaces(s.data());
-    s.resize(std::strlen(s.c_str()));
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
     return s;
 }
 
@@ -45,8 +43,8 @@ bool is_number_text(const char* p) {
     return *p == '\0';
 }
 
-std::string refusal(const field_spec& f, const std::string& typed, const char* why) {
-    return std::string(f.name) + " '" + typed + "' " + why;
+std::string refusal(const field_spec& f, const std::string& typed, const std::string& why) {
+    return std::string(f.name) + ' ' + quoted(typed) + ' ' + why;
 }
 
 std::string range_text(double max_cm) {
@@ -56,40 +54,42 @@ std::string range_text(double max_cm) {
 }
 
 // A NUL would end the text early and hide what follows it.
-bool is_whole_number(const std::string& typed, const std::string& text) {
-    return typed.find('\0') == std::string::npos && is_number_text(text.c_str());
+bool is_whole_number(const std::string& text) {
+    return text.find('\0') == std::string::npos && is_number_text(text.c_str());
+}
+
+value_reading refused_value(std::string error) { return {false, 0, std::move(error)}; }
+
+value_reading read_distance(const field_spec& f, const std::string& typed, double max_cm) {
+    const std::string text = without_blanks(typed);
+    double v;
+    if (!is_whole_number(text)) return refused_value(refusal(f, typed, "is not a distance in cm"));
+    if (!read_number(text, v)) return refused_value(refusal(f, typed, "is too large"));
+    if (!(v >= 0 && v <= max_cm)) return refused_value(refusal(f, typed, range_text(max_cm)));
+    return {true, v, {}};
 }
 
 }  // namespace
 
-bool is_number(const std::string& typed) { return is_whole_number(typed, without_blanks(typed)); }
+bool is_number(const std::string& typed) { return is_whole_number(without_blanks(typed)); }
 
-value_reading read_value(const field_spec& f, const std::string& typed, double max_cm) {
-    value_reading r{false, 0, {}};
-    const std::string text = without_blanks(typed);
-    if (text.empty()) {
-        r.error = std::string(f.name) + " is empty";
-        return r;
+bool reads_as_value(const std::string& typed) { return is_angle_text(typed); }
+
+value_reading read_value(const field_spec& f, const std::string& typed, angle_signs signs,
+                         double max_cm) {
+    if (typed.find_first_not_of(' ') == std::string::npos)
+        return refused_value(std::string(f.name) + " is empty");
+    if (f.kind == field_kind::distance) return read_distance(f, typed, max_cm);
+    angle_reading a =
+        read_angle(typed, f.kind == field_kind::latitude ? axis::latitude : axis::longitude, signs);
+    switch (a.status) {
+        case angle_reading::read: return {true, a.degrees, {}};
+        case angle_reading::not_an_angle:
+            return refused_value(
+                refusal(f, typed, "is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)"));
+        case angle_reading::too_large: return refused_value(refusal(f, typed, "is too large"));
+        default: return refused_value(refusal(f, typed, a.why));
     }
-    if (!is_whole_number(typed, text)) {
-        r.error = refusal(f, typed,
-                          f.angle ? "is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)"
-                                  : "is not a distance in cm");
-        return r;
-    }
-    double v = angle::atof(text.c_str());
-    // angle::atof reads a number beyond a double's range as the largest double.
-    if (std::fabs(v) == std::numeric_limits<double>::max()) {
-        r.error = refusal(f, typed, "is too large");
-        return r;
-    }
-    if (!f.angle && !(v >= 0 && v <= max_cm)) {
-        r.error = refusal(f, typed, range_text(max_cm).c_str());
-        return r;
-    }
-    r.ok = true;
-    r.value = f.angle ? angle::decdeg(v) : v;
-    return r;
 }
 
 int read_map_number(const std::string& typed) {

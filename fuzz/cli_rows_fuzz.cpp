@@ -63,10 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const char delimiter = delimiters[data[1] % 4];
     std::vector<std::string> args = options(data[0], delimiter);
     const std::string rest(reinterpret_cast<const char*>(data) + 2, size - 2);
-    const bool site = data[1] & 0x80;
+    // With no values after the options the command reads rows after all.
+    const std::vector<std::string> values = data[1] & 0x80 ? lines(rest) : std::vector<std::string>{};
+    const bool site = !values.empty();
     if (site) {
         args.push_back("--");
-        for (const std::string& v : lines(rest)) args.push_back(v);
+        args.insert(args.end(), values.begin(), values.end());
     }
     run_result r = run(args, site ? "" : rest);
     if (r.status < 0 || r.status > 3) fault("an exit status outside 0 to 3", r);

@@ -10,7 +10,7 @@ seconds="${FUZZ_SECONDS:-30}"
 jobs="$(nproc 2>/dev/null || echo 2)"
 
 # Each target with the longest input it is given.
-targets=("worksheet_keys 1024" "key_decoder 4096")
+targets=("worksheet_keys 1024" "key_decoder 4096" "cli_rows 4096")
 
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$jobs"

@@ -45,6 +45,59 @@ check "unknown option: one line, then the usage" \
     [ "$(sed -n 1p "$work/err")" = "quadfix: unknown option '--frob'" -a \
       "$(sed -n 2p "$work/err" | cut -c1-14)" = "usage: quadfix" ]
 
+# --- Spreadsheet files: a semicolon file with a byte-order mark and CR LF
+# line ends comes back with its mark, its delimiter and its quotes.
+printf '\xEF\xBB\xBFname;se_lat;se_lng;lat;lng\r\n"Mt; Wilson";340730;1181500;341000;1181930\r\n' \
+    >"$work/in"
+printf '\xEF\xBB\xBFname;se_lat;se_lng;lat;lng;up_cm;over_cm;error\n%s\n' \
+    '"Mt; Wilson";340730;1181500;341000;1181930;19.26;28.82;' >"$work/expected"
+run plot
+check "semicolon file with a byte-order mark: written back as it came" \
+    cmp -s "$work/out" "$work/expected"
+check "semicolon file with a byte-order mark: status 0" [ "$status" = 0 -a -z "$err" ]
+: >"$work/in"
+
+# --- A failed write or read: one message naming it, status 3.
+sites() {
+    echo se_lat,se_lng,lat,lng
+    yes 340730,1181500,341000,1181930 2>/dev/null | head -n "$1"
+}
+sites 3 >"$work/sites.csv"
+# Runs the binary with the arguments $1 and the redirections $2; leaves
+# $status and $err.
+io_run() {
+    eval "\"\$bin\" $1 $2 2>\"\$work/err\""
+    status=$?
+    err=$(cat "$work/err")
+}
+io_run 'plot 340730 1181500 341000 1181930' '>/dev/full'
+check ">/dev/full, one site: status 3 and the reason" \
+    [ "$status" = 3 -a "$err" = "quadfix: standard output: No space left on device" ]
+io_run plot '<"$work/sites.csv" >/dev/full'
+check ">/dev/full, CSV rows: status 3 and the reason" \
+    [ "$status" = 3 -a "$err" = "quadfix: standard output: No space left on device" ]
+io_run 'plot 340730 1181500 341000 1181930' '>&-'
+check "closed standard output: status 3 and the reason" \
+    [ "$status" = 3 -a "$err" = "quadfix: standard output: Bad file descriptor" ]
+io_run plot '<"$work" >"$work/out"'
+check "a directory for standard input: status 3 and the reason, nothing written" \
+    [ "$status" = 3 -a "$err" = "quadfix: standard input: Is a directory" -a ! -s "$work/out" ]
+io_run plot '<&- >"$work/out"'
+check "closed standard input: status 3 and the reason" \
+    [ "$status" = 3 -a "$err" = "quadfix: standard input: Bad file descriptor" ]
+
+sites 200000 >"$work/big.csv"
+(env --ignore-signal=PIPE "$bin" plot <"$work/big.csv" 2>"$work/err"; echo $? >"$work/status") |
+    head -1 >"$work/out"
+check "SIGPIPE ignored, a closed pipe: status 3 and the reason" \
+    [ "$(cat "$work/status")" = 3 -a "$(cat "$work/err")" = "quadfix: standard output: Broken pipe" ]
+check "SIGPIPE ignored, a closed pipe: the rows read before it" \
+    [ "$(cat "$work/out")" = "se_lat,se_lng,lat,lng,up_cm,over_cm,error" ]
+env --default-signal=PIPE "$bin" plot <"$work/big.csv" 2>"$work/err" | head -1 >/dev/null
+status=${PIPESTATUS[0]}
+check "SIGPIPE at its default: the program dies of it, silently" \
+    [ "$status" = $((128 + 13)) -a ! -s "$work/err" ]
+
 # --- Installing.
 prefix="$work/prefix"
 cmake --install "$(dirname "$bin")" --prefix "$prefix" >/dev/null

@@ -93,8 +93,8 @@ const figures_case figure_cases[] = {
     {"find, exponent form and zero distances",
      {"find", "3.4125e1", "1181500", "0", "0"},
      "34 07 30 118 15 00\n"},
-    {"find, a negative value is no option",
-     {"find", "-34.5", "118", "0", "0"},
+    {"find, a south latitude by its letter",
+     {"find", "34.5S", "118", "0", "0"},
      "-34 -30 00 118 00 00\n"},
     {"find, --map=N and the tick corner",
      {"find", "--map=4", "--tick", "34", "118", "5", "5"},
@@ -155,10 +155,10 @@ const failure_case failure_cases[] = {
      {"plot", "34", "118,05,30", "34", "118"},
      2,
      "quadfix: SE_LNG '118,05,30' is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)"},
-    {"an E with no exponent",
+    {"an E with no exponent is a hemisphere letter, a longitude's",
      {"plot", "34", "118", "34e", "118"},
      2,
-     "quadfix: LAT '34e' is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)"},
+     "quadfix: LAT '34e' has E, a longitude's letter: a latitude takes N or S"},
     {"two points",
      {"plot", "34", "118", "34", "118.05.30"},
      2,
@@ -178,7 +178,12 @@ const failure_case failure_cases[] = {
     {"a tab is not a blank",
      {"size", "34\t", "118"},
      2,
-     "quadfix: SE_LAT '34\t' is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)"},
+     "quadfix: SE_LAT '34\\x09' is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)"},
+    {"a negative value is no option, and is refused with the way to write it",
+     {"find", "-34.5", "118", "0", "0"},
+     2,
+     "quadfix: SE_LAT '-34.5' is negative: latitudes are north-positive (south 34.5S), or give "
+     "--signed to read signed values as GIS tools write them"},
     {"a lone sign",
      {"size", "-", "118"},
      2,
@@ -339,14 +344,14 @@ TEST(CliCsv, HeaderPassedThroughAndAFailingRowDoesNotStopTheRun) {
               "degrees, DDMM, DDMMSS or DD MM SS)\"\n"
               "\n"
               "340730,1181500,341000,,,,missing LNG\n"
-              "340730,1181500,341000,1181930,x,,,extra value 'x'\n"
+              "340730,1181500,341000,1181930,,,field 5 'x' is past the header's 4 columns\n"
               "340730,1181500,341500,1182230,57.77,48.01,\n");
     EXPECT_EQ(r.err,
               "quadfix: row 4: location not on map\n"
               "quadfix: row 5: SE_LNG '118,15' is not an angle (decimal degrees, DDMM, DDMMSS or "
               "DD MM SS)\n"
               "quadfix: row 7: missing LNG\n"
-              "quadfix: row 8: extra value 'x'\n");
+              "quadfix: row 8: field 5 'x' is past the header's 4 columns\n");
 }
 
 struct csv_case {
@@ -365,14 +370,14 @@ const csv_case csv_cases[] = {
      "340730,1181500,28.82,19.26,34 10 00,118 19 30,\n"},
     {"find's result columns",
      {"find", "--tick"},
-     "SE lat,SE lng,over,up\n340730,1181730,9.61,11.55\n",
+     "SE_Lat,SE_LNG,Over,Up\n340730,1181730,9.61,11.55\n",
      0,
-     "SE lat,SE lng,over,up,lat,lng,error\n340730,1181730,9.61,11.55,34 09 00,118 19 00,\n"},
+     "SE_Lat,SE_LNG,Over,Up,lat,lng,error\n340730,1181730,9.61,11.55,34 09 00,118 19 00,\n"},
     {"size's result columns and the map option",
      {"size", "--map", "3"},
-     "lat,lng\n34,118\n",
+     "se_lat,se_lng\n34,118\n",
      0,
-     "lat,lng,width_cm,height_cm,error\n34,118,36.90,44.37,\n"},
+     "se_lat,se_lng,width_cm,height_cm,error\n34,118,36.90,44.37,\n"},
     {"a first row with a number is a site, and fails",
      {"size"},
      "lat,2\n",
@@ -380,9 +385,9 @@ const csv_case csv_cases[] = {
      "lat,2,,,\"SE_LAT 'lat' is not an angle (decimal degrees, DDMM, DDMMSS or DD MM SS)\"\n"},
     {"quotes in a header are written back doubled",
      {"size"},
-     "\"the \"\"SE\"\" lat\",lng\n",
+     "\"the \"\"SE\"\" corner\",se_lat,se_lng\n",
      0,
-     "\"the \"\"SE\"\" lat\",lng,width_cm,height_cm,error\n"},
+     "\"the \"\"SE\"\" corner\",se_lat,se_lng,width_cm,height_cm,error\n"},
     {"a quoted field is not closed",
      {"size"},
      "34,118\n34,\"118\n",
