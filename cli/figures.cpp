@@ -1,23 +1,27 @@
 #include "cli/figures.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "entry/angle.h"
 
 namespace cli {
 namespace {
 
-std::string formatted(const char* format, int decimals, double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, decimals, value);
-    return text;
+// Fixed-point text of `value`, rounded as printf's "%.Nf" rounds it.
+std::string fixed(double value, int decimals) {
+    char text[400];
+    auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    return std::string(text, r.ec == std::errc() ? r.ptr : text);
 }
 
-std::string without_leading_blanks(const char* text) {
-    while (*text == ' ') ++text;
-    return text;
+// An integer as printf's "%02i" writes it: two digits at least, the sign counted.
+void append_two_digits(std::string& out, int value) {
+    if (value >= 0 && value < 10) out += '0';
+    char text[16];
+    auto r = std::to_chars(text, text + sizeof text, value);
+    out.append(text, r.ptr);
 }
 
 // Each part that is not zero carries the sign, as the worksheet writes a
@@ -51,9 +55,10 @@ std::string dms_with_decimals(double degrees, int decimals) {
         mm = 0;
         dd += 1;
     }
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%02lld.%0*lld", units / per_second, decimals,
-                  units % per_second);
+    std::string seconds;
+    append_two_digits(seconds, static_cast<int>(units / per_second));
+    std::string fraction = std::to_string(units % per_second);
+    seconds += '.' + std::string(static_cast<size_t>(decimals) - fraction.size(), '0') + fraction;
     return signed_part(negative, dd == 0, digits("%lld", static_cast<long long>(dd))) + " " +
            signed_part(negative, mm == 0, digits("%02lld", static_cast<long long>(mm))) + " " +
            signed_part(negative, units == 0, seconds);
@@ -61,18 +66,22 @@ std::string dms_with_decimals(double degrees, int decimals) {
 
 }  // namespace
 
-std::string cm_figure(double cm, int decimals) { return formatted("%.*f", 2 + decimals, cm); }
+std::string cm_figure(double cm, int decimals) { return fixed(cm, 2 + decimals); }
 
 std::string dms_figure(double degrees, int decimals) {
-    char text[angle::ddmmss_max_length + 1];
-    angle::ddmmss(degrees, text);
-    if (std::strcmp(text, angle::out_of_range_text) == 0) return "";
-    if (decimals == 0) return without_leading_blanks(text);
-    return dms_with_decimals(degrees, decimals);
+    angle::dms_parts p = angle::ddmmss_parts(degrees);
+    if (!p.shown) return "";
+    if (decimals > 0) return dms_with_decimals(degrees, decimals);
+    char text[16];
+    auto r = std::to_chars(text, text + sizeof text, p.dd);
+    std::string out(text, r.ptr);
+    out += ' ';
+    append_two_digits(out, p.mm);
+    out += ' ';
+    append_two_digits(out, p.ss);
+    return out;
 }
 
-std::string degrees_figure(double degrees, int decimals) {
-    return formatted("%.*f", 6 + decimals, degrees);
-}
+std::string degrees_figure(double degrees, int decimals) { return fixed(degrees, 6 + decimals); }
 
 }  // namespace cli

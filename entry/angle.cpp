@@ -113,7 +113,7 @@ double decdeg(double l) {
 // Degrees and minutes are truncated and the seconds rounded, with carries so
 // that no text shows 60 minutes or 60 seconds. Whole degrees beyond 16 bits
 // after the carries, infinities and NaN show as out_of_range_text.
-void ddmmss(double dms, char* s) {
+dms_parts ddmmss_parts(double dms) {
     double dd = std::trunc(dms);
     double mm = (dms - dd) * 60;
     double ss = (mm - std::trunc(mm)) * 60;
@@ -126,12 +126,17 @@ void ddmmss(double dms, char* s) {
         mm = 0;
         dd += 1;
     }
-    if (!(std::fabs(dd) <= max_whole_degrees)) {
+    if (!(std::fabs(dd) <= max_whole_degrees)) return {false, 0, 0, 0};
+    return {true, static_cast<int>(dd), static_cast<int>(mm),
+            static_cast<int>(std::trunc(ss + 0.5))};
+}
+
+void ddmmss(double dms, char* s) {
+    dms_parts p = ddmmss_parts(dms);
+    if (!p.shown)
         std::snprintf(s, ddmmss_max_length + 1, "%s", out_of_range_text);
-        return;
-    }
-    std::snprintf(s, ddmmss_max_length + 1, "%3i %02i %02i", static_cast<int>(dd),
-                  static_cast<int>(mm), static_cast<int>(std::trunc(ss + 0.5)));
+    else
+        std::snprintf(s, ddmmss_max_length + 1, "%3i %02i %02i", p.dd, p.mm, p.ss);
 }
 
 }  // namespace angle

@@ -24,6 +24,14 @@ constexpr char out_of_range_text[] = "*** ** **";
 // Longest text that ddmmss writes, without its terminator.
 constexpr int ddmmss_max_length = 20;
 
+// The whole degrees, minutes and rounded seconds that ddmmss shows, each
+// truncated toward zero; `shown` false where it shows out_of_range_text.
+struct dms_parts {
+    bool shown;
+    int dd, mm, ss;
+};
+dms_parts ddmmss_parts(double dms);
+
 // The angle as "%3i %02i %02i" degrees, minutes and seconds into `s`, which
 // holds at least ddmmss_max_length + 1 characters.
 void ddmmss(double dms, char* s);

@@ -12,22 +12,28 @@
 
 // The point lies in the same proportion of the reference area as the
 // distances are of its height and width; nothing tests that it is inside.
-find_result find_point(int map_number, int corner_kind, double up, double over, double d1,
-                       double d2) {
-    find_result r{false, 0, 0, {}, {}};
-    std::snprintf(r.lat_text, sizeof r.lat_text, "%s", no_point_text);
-    std::snprintf(r.lng_text, sizeof r.lng_text, "%s", no_point_text);
+find_measures find_measure(int map_number, int corner_kind, double up, double over, double d1,
+                           double d2) {
     map_parameters p = ref_extent(map_params(map_number), corner_kind);
     paper_area a = area_on_paper(p, d1, d2);
-    if (!measurable(a)) return r;
+    if (!measurable(a)) return {false, 0, 0};
     double lat = p.lat_ref * up / a.height + d1;
     double lng = p.lng_ref * over / a.width + d2;
-    if (!std::isfinite(lat) || !std::isfinite(lng)) return r;
-    r.found = true;
-    r.lat = lat;
-    r.lng = lng;
-    angle::ddmmss(lat, r.lat_text);
-    angle::ddmmss(lng, r.lng_text);
+    if (!std::isfinite(lat) || !std::isfinite(lng)) return {false, 0, 0};
+    return {true, lat, lng};
+}
+
+find_result find_point(int map_number, int corner_kind, double up, double over, double d1,
+                       double d2) {
+    find_measures m = find_measure(map_number, corner_kind, up, over, d1, d2);
+    find_result r{m.found, m.lat, m.lng, {}, {}};
+    if (!r.found) {
+        std::snprintf(r.lat_text, sizeof r.lat_text, "%s", no_point_text);
+        std::snprintf(r.lng_text, sizeof r.lng_text, "%s", no_point_text);
+        return r;
+    }
+    angle::ddmmss(r.lat, r.lat_text);
+    angle::ddmmss(r.lng, r.lng_text);
     return r;
 }
 
@@ -40,9 +46,13 @@ double widest_plot_over(int map_number, int corner_kind, double d1, double d2) {
     map_parameters p = ref_extent(map_params(map_number), corner_kind);
     double middle = d1 + p.lat_ref / 2;
     double nearest_mean = d1 > 0 ? d1 : middle < 0 ? middle : 0;
-    plot_result r =
-        plot_distances(map_number, corner_kind, 2 * nearest_mean - d1, d2 + p.lng_ref, d1, d2);
-    return r.on_map ? angle::atof(r.over_text) : 0;
+    plot_measures m =
+        plot_measure(map_number, corner_kind, 2 * nearest_mean - d1, d2 + p.lng_ref, d1, d2);
+    // Only a width that shows above the smallest limit needs its hundredths.
+    if (!m.on_map || m.over < max_over_cm) return 0;
+    char shown[distance_text_size];
+    std::snprintf(shown, sizeof shown, "%.2f", m.over);
+    return angle::atof(shown);
 }
 
 }  // namespace

@@ -29,6 +29,14 @@ struct find_result {
     char lng_text[position_text_size];
 };
 
+// The point alone, in decimal degrees, for callers that show it their own way.
+struct find_measures {
+    bool found;
+    double lat, lng;
+};
+find_measures find_measure(int map_number, int corner_kind, double up, double over, double d1,
+                           double d2);
+
 // The point `up` cm north and `over` cm west of an SE corner of kind
 // `corner_kind` at (`d1`, `d2`) on map `map_number`.
 find_result find_point(int map_number, int corner_kind, double up, double over, double d1,

@@ -24,6 +24,14 @@ struct plot_result {
     char over_text[distance_text_size];
 };
 
+// The distances alone, in centimetres, for callers that show them their own way.
+struct plot_measures {
+    bool on_map;
+    double up, over;
+};
+plot_measures plot_measure(int map_number, int corner_kind, double d1, double d2, double d3,
+                           double d4);
+
 // The distances on map `map_number` from an SE corner of kind `corner_kind` at
 // (`d3`, `d4`) to the location (`d1` latitude, `d2` longitude), in degrees.
 plot_result plot_distances(int map_number, int corner_kind, double d1, double d2, double d3,
