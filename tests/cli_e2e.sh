@@ -33,7 +33,7 @@ check "CSV through a pipe: the failing row on standard error" \
 
 run --help
 check "--help: status 0" [ "$status" = 0 -a -z "$err" ]
-check "--help: the three commands" grep -q "quadfix size \[--map N\] SE_LAT SE_LNG" "$work/out"
+check "--help: the three commands" grep -q "quadfix size \[--map N\] \[OPTIONS\] SE_LAT SE_LNG" "$work/out"
 
 version=$(sed -n 's/^project(quadfix VERSION \([0-9.]*\).*/\1/p' "$(dirname "$0")/../CMakeLists.txt")
 run --version

@@ -301,9 +301,11 @@ TEST(CliHelp, HelpAndVersionOnStandardOutput) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.err, "");
         for (const char* text :
-             {"quadfix plot [--map N] [--tick] SE_LAT SE_LNG LAT LNG",
-              "quadfix find [--map N] [--tick] SE_LAT SE_LNG OVER UP",
-              "quadfix size [--map N] SE_LAT SE_LNG",
+             {"quadfix plot [--map N] [--tick] [OPTIONS] SE_LAT SE_LNG LAT LNG",
+              "quadfix find [--map N] [--tick] [OPTIONS] SE_LAT SE_LNG OVER UP",
+              "quadfix size [--map N] [OPTIONS] SE_LAT SE_LNG",
+              "--signed", "--precision N", "--decimal", "--delimiter C",
+              "3 a\nfailed read or write",
               "quadfix plot 340730 1181500 341000 1181930      prints 19.26 28.82",
               "quadfix find 340730 1181500 28.82 19.26         prints 34 10 00 "
               "118 19 30",
