@@ -1,0 +1,25 @@
+# Bash completion for quadfix: its commands, their options and the values
+# the options take.
+_quadfix() {
+    local cur prev words cword
+    cur=${COMP_WORDS[COMP_CWORD]}
+    prev=${COMP_WORDS[COMP_CWORD-1]}
+    if [ "$COMP_CWORD" -eq 1 ]; then
+        COMPREPLY=($(compgen -W "plot find size --help --version" -- "$cur"))
+        return
+    fi
+    case $prev in
+        --map) COMPREPLY=($(compgen -W "1 2 3 4 5 6 7" -- "$cur")); return ;;
+        --precision) COMPREPLY=($(compgen -W "0 1 2 3 4" -- "$cur")); return ;;
+        --delimiter) COMPREPLY=($(compgen -W ", ; | tab" -- "$cur")); return ;;
+    esac
+    local options="--map --signed --precision --delimiter --help"
+    case ${COMP_WORDS[1]} in
+        plot) options+=" --tick" ;;
+        find) options+=" --tick --decimal" ;;
+        size) ;;
+        *) return ;;
+    esac
+    [[ $cur == -* ]] && COMPREPLY=($(compgen -W "$options" -- "$cur"))
+}
+complete -F _quadfix quadfix
