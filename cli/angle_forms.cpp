@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 
+#include "cli/plain_number.h"
 #include "cli/quoted.h"
 #include "entry/angle.h"
 
@@ -18,7 +20,7 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits with at most one point, at least one digit, from text[i]; i moves
 // past them. False when no digit is there.
-bool take_digits_and_point(const std::string& text, std::size_t& i, bool& point) {
+bool take_digits_and_point(std::string_view text, std::size_t& i, bool& point) {
     bool digits = false;
     point = false;
     for (; i < text.size(); ++i) {
@@ -34,7 +36,7 @@ bool take_digits_and_point(const std::string& text, std::size_t& i, bool& point)
 
 // A decimal number with no sign: digits with at most one point, an
 // optional exponent with digits.
-bool is_unsigned_number(const std::string& text) {
+bool is_unsigned_number(std::string_view text) {
     std::size_t i = 0;
     bool point;
     if (!take_digits_and_point(text, i, point)) return false;
@@ -52,7 +54,7 @@ constexpr long long exponent_cap = 1000000000000000LL;
 
 // The decimal order of magnitude of the number's leading non-zero digit,
 // its exponent counted in full; LLONG_MIN when the number is zero.
-long long decimal_order(const std::string& text) {
+long long decimal_order(std::string_view text) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     long long whole_significant = 0, fraction_zeros = 0;
@@ -81,6 +83,11 @@ long long decimal_order(const std::string& text) {
         order += negative ? -exponent : exponent;
     }
     return order;
+}
+
+// A plain number straight from its characters, any other through read_number.
+bool read_number_text(std::string_view text, double& value) {
+    return read_plain_number(text, value) || read_number(std::string(text), value);
 }
 
 // The order of magnitude of the largest double.
@@ -138,7 +145,7 @@ constexpr mark marks[] = {
 };
 
 // The mark at text[i] and its length in bytes, or unit::none.
-unit mark_at(const std::string& text, std::size_t i, std::size_t& length) {
+unit mark_at(std::string_view text, std::size_t i, std::size_t& length) {
     for (const mark& m : marks)
         if (text.compare(i, m.length, m.text, m.length) == 0) {
             length = m.length;
@@ -147,7 +154,7 @@ unit mark_at(const std::string& text, std::size_t i, std::size_t& length) {
     return unit::none;
 }
 
-bool has_mark(const std::string& text) {
+bool has_mark(std::string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         std::size_t length;
         if (!is_digit(text[i]) && text[i] != '.' && mark_at(text, i, length) != unit::none)
@@ -158,14 +165,14 @@ bool has_mark(const std::string& text) {
 
 // Degrees, minutes and seconds as marks or colons give them.
 struct marked_angle {
-    std::string part[3];  // the digits of degrees, minutes and seconds; empty if not written
+    std::string_view part[3];  // the digits of degrees, minutes and seconds; empty if not written
     bool decimals_not_last = false;
 };
 
 // The parts of `body`, or false when it is not degrees, minutes and seconds
 // with their marks.
-bool read_marks(const std::string& body, marked_angle& m) {
-    std::string numbers[3];
+bool read_marks(std::string_view body, marked_angle& m) {
+    std::string_view numbers[3];
     unit units[3];
     int count = 0;
     bool colons = false, bare_last = false, points[3] = {};
@@ -211,19 +218,40 @@ bool read_marks(const std::string& body, marked_angle& m) {
     return true;
 }
 
-// What the text holds once its blanks are removed.
+// What the text holds once its blanks are removed. Its views are into the
+// typed text, or into `kept` when blanks had to be removed: not to be copied.
 struct angle_text {
     hemisphere letter = hemisphere::none;
     bool two_letters = false;
     char sign = 0;
-    std::string body;  // the number or the marked parts, without letter and sign
+    std::string kept;       // the typed text without its blanks, if it had any
+    std::string_view body;  // the number or the marked parts, without letter and sign
     bool marks = false;
     marked_angle marked;
+    bool read = false;  // `value` holds the body's number, read on the way
+    double value = 0;
 };
 
+// The typed text without its blanks: itself when it has none.
+std::string_view without_blanks(const std::string& typed, std::string& kept) {
+    if (typed.find(' ') == std::string::npos) return typed;
+    kept = typed;
+    kept.erase(std::remove(kept.begin(), kept.end(), ' '), kept.end());
+    return kept;
+}
+
+// Digits with at most one point, the commonest form: no blank, sign,
+// letter or mark to look for, and the number read at once.
+bool read_bare_number(const std::string& typed, angle_text& t) {
+    if (typed.empty() || is_sign(typed[0]) || !read_plain_number(typed, t.value)) return false;
+    t.body = typed;
+    t.read = true;
+    return true;
+}
+
 bool read_text(const std::string& typed, angle_text& t) {
-    std::string s = typed;
-    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    if (read_bare_number(typed, t)) return true;
+    std::string_view s = without_blanks(typed, t.kept);
     std::size_t begin = 0, end = s.size();
     if (begin < end && is_sign(s[begin])) t.sign = s[begin++];
     if (begin < end && letter_of(s[begin]) != hemisphere::none) t.letter = letter_of(s[begin++]);
@@ -308,6 +336,13 @@ struct writing {
     }
 };
 
+writing writing_of(const angle_text& t) {
+    writing w;
+    if (t.sign == '-') w.sign = "-";
+    if (t.letter != hemisphere::none) w.letter = std::string(1, letter_name(t.letter));
+    return w;
+}
+
 const char* sixty_or_more(bool minutes, bool seconds) {
     return minutes && seconds ? "minutes and seconds of 60 or more"
            : minutes          ? "minutes of 60 or more"
@@ -335,9 +370,11 @@ double ddmm_to_degrees(double l) {
 constexpr double parts_limit = 1e15;
 
 // A decimal number, by the worksheet's rules and the six-digit rule.
-angle_reading read_number_angle(const angle_text& t, axis a, const writing& w) {
-    double v;
-    if (!read_number(t.body, v)) return {angle_reading::too_large, 0, {}};
+angle_reading read_number_angle(const angle_text& t, axis a) {
+    // How to write the suggestions, built for a refusal only.
+    auto w = [&t] { return writing_of(t); };
+    double v = t.value;
+    if (!t.read && !read_number_text(t.body, v)) return {angle_reading::too_large, 0, {}};
     bool digits_only = std::all_of(t.body.begin(), t.body.end(), is_digit);
     bool six_digits = digits_only && t.body.size() >= 6;
     const char* form = six_digits || v > 1800 ? "DDMMSS" : v > 180 ? "DDMM" : "decimal degrees";
@@ -348,17 +385,17 @@ angle_reading read_number_angle(const angle_text& t, axis a, const writing& w) {
             double d = std::trunc(ddmm / 100);
             double m = ddmm - 100 * d;
             long long dd = static_cast<long long>(d), mm = static_cast<long long>(m);
-            auto reads = [&] { return "reads as " + w.dms(dd, mm, s) + " (DDMMSS)"; };
+            auto reads = [&] { return "reads as " + w().dms(dd, mm, s) + " (DDMMSS)"; };
             if (m >= 60 || s >= 60)
                 return refusal(reads() + ": " + sixty_or_more(m >= 60, s >= 60) + "; " +
-                               w.suggestion(dd, mm, s));
+                               w().suggestion(dd, mm, s));
             // Typed, most likely, as DDMM: the minutes here were meant as degrees.
             if (!six_digits && v == std::trunc(v) && v >= 1801 && v <= 9999) {
                 long long ss = static_cast<long long>(s);
                 return refusal(reads() + "; for " + whole_text(mm) + ' ' + whole_text(ss, 2) +
-                               " write " + w.forms(mm, ss, 0) + ", for " + w.dms(0, mm, s) +
-                               " write " + w.sign + "00" + whole_text(mm, 2) + whole_text(ss, 2) +
-                               w.letter);
+                               " write " + w().forms(mm, ss, 0) + ", for " + w().dms(0, mm, s) +
+                               " write " + w().sign + "00" + whole_text(mm, 2) + whole_text(ss, 2) +
+                               w().letter);
             }
         }
     } else if (v > 180) {
@@ -368,7 +405,7 @@ angle_reading read_number_angle(const angle_text& t, axis a, const writing& w) {
             long long dd = static_cast<long long>(d), mm = static_cast<long long>(m);
             return refusal("reads as " + whole_text(dd) + ' ' + part_text(m, 2) +
                            " (DDMM): " + sixty_or_more(true, false) + "; " +
-                           w.suggestion(dd, mm, (m - std::trunc(m)) * 60));
+                           w().suggestion(dd, mm, (m - std::trunc(m)) * 60));
         }
     }
     double degrees = six_digits ? ddmm_to_degrees(ddmm_to_degrees(v)) : angle::decdeg(v);
@@ -382,7 +419,7 @@ angle_reading read_marked_angle(const marked_angle& m, axis a) {
     if (m.decimals_not_last) return refusal("has decimals before its last part");
     double value[3] = {};
     for (int k = 0; k < 3; ++k)
-        if (!m.part[k].empty() && !read_number(m.part[k], value[k]))
+        if (!m.part[k].empty() && !read_number_text(m.part[k], value[k]))
             return {angle_reading::too_large, 0, {}};
     if (value[1] >= 60 || value[2] >= 60)
         return refusal(std::string("has ") + sixty_or_more(value[1] >= 60, value[2] >= 60));
@@ -398,7 +435,7 @@ bool takes_letter(axis a, hemisphere h) {
 }
 
 std::string negative_hint(const angle_text& t, axis a) {
-    std::string v = printable(t.body);
+    std::string v = printable(std::string(t.body));
     if (a == axis::latitude)
         return "is negative: latitudes are north-positive (south " + v +
                "S), or give --signed to read signed values as GIS tools write them";
@@ -437,10 +474,7 @@ angle_reading read_angle(const std::string& typed, axis a, angle_signs signs) {
         return refusal("has both a minus sign and a hemisphere letter");
     if (minus && signs == angle_signs::worksheet) return refusal(negative_hint(t, a));
 
-    writing w;
-    if (minus) w.sign = "-";
-    if (t.letter != hemisphere::none) w.letter = std::string(1, letter_name(t.letter));
-    angle_reading r = t.marks ? read_marked_angle(t.marked, a) : read_number_angle(t, a, w);
+    angle_reading r = t.marks ? read_marked_angle(t.marked, a) : read_number_angle(t, a);
     if (r.status != angle_reading::read) return r;
 
     bool negative;

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include <charconv>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,56 @@ namespace {
 // One message on `err`, in one write, so that it comes out whole.
 void say(std::ostream& err, const std::string& message) { err << "quadfix: " + message + '\n'; }
 
+std::string output_failure(const std::ostream& out) {
+    return "standard output: " + failure_reason(out, "write failed");
+}
+
+std::string input_failure(const std::istream& in) {
+    return "standard input: " + failure_reason(in, "read failed");
+}
+
+// The messages of a CSV run, kept and written a few kilobytes at a time, so
+// that failing rows cost no write each; every write holds whole messages,
+// in order, and what is kept goes out when the run ends.
+class message_buffer {
+public:
+    explicit message_buffer(std::ostream& err) : err_(err) {}
+    ~message_buffer() { flush(); }
+    message_buffer(const message_buffer&) = delete;
+    message_buffer& operator=(const message_buffer&) = delete;
+
+    void say(std::string_view message) {
+        kept_ += "quadfix: ";
+        end_message(message);
+    }
+    // "row N: why", put together where it is kept.
+    void say_for_row(long long number, std::string_view why) {
+        char digits[24];
+        auto r = std::to_chars(digits, digits + sizeof digits, number);
+        kept_ += "quadfix: row ";
+        kept_.append(digits, static_cast<std::size_t>(r.ptr - digits));
+        kept_ += ": ";
+        end_message(why);
+    }
+    void flush() {
+        if (kept_.empty()) return;
+        err_.write(kept_.data(), static_cast<std::streamsize>(kept_.size()));
+        err_.flush();
+        kept_.clear();
+    }
+
+private:
+    void end_message(std::string_view text) {
+        kept_ += text;
+        kept_ += '\n';
+        if (kept_.size() >= flush_size) flush();
+    }
+
+    static constexpr std::size_t flush_size = 4096;
+    std::ostream& err_;
+    std::string kept_;
+};
+
 int usage_error(std::ostream& err, const std::string& why) {
     say(err, why);
     err << usage_text;
@@ -25,12 +76,7 @@ int usage_error(std::ostream& err, const std::string& why) {
 }
 
 int output_failed(const std::ostream& out, std::ostream& err) {
-    say(err, "standard output: " + failure_reason(out, "write failed"));
-    return io_failed;
-}
-
-int input_failed(const std::istream& in, std::ostream& err) {
-    say(err, "standard input: " + failure_reason(in, "read failed"));
+    say(err, output_failure(out));
     return io_failed;
 }
 
@@ -67,12 +113,22 @@ class csv_run {
 public:
     csv_run(const command_spec& c, const invocation& inv, std::istream& in, std::ostream& out,
             std::ostream& err)
-        : c_(c), site_(inv.site), in_(in), out_(out), err_(err), reader_(in, inv.delimiter),
+        : c_(c), site_(inv.site), in_(in), out_(out), messages_(err), reader_(in, inv.delimiter),
           writer_(out, reader_.delimiter()), map_(fields_in_order(c)) {
         if (reader_.had_byte_order_mark()) writer_.start_with_byte_order_mark();
     }
 
+    // The run's status; its messages are all out when it returns.
     int run() {
+        int status = run_rows();
+        messages_.flush();
+        return status;
+    }
+
+private:
+    enum class first_row { site, header, refused };
+
+    int run_rows() {
         // Blank lines ahead of the first row wait for it: a refused header
         // writes nothing.
         long long blanks = 0;
@@ -81,22 +137,25 @@ public:
         first_row kind = more ? classify_first_row() : first_row::site;
         if (status_ == io_failed || kind == first_row::refused) return status_;
         for (; blanks > 0; --blanks)
-            if (!writer_.end_row()) return output_failed(out_, err_);
+            if (!writer_.end_row()) return output_failed();
         if (more && !(kind == first_row::header ? write_header() : write_site()))
-            return output_failed(out_, err_);
+            return output_failed();
         while (next_row())
-            if (!(row_.blank ? writer_.end_row() : write_site())) return output_failed(out_, err_);
+            if (!(row_.blank ? writer_.end_row() : write_site())) return output_failed();
         return status_;
     }
 
-private:
-    enum class first_row { site, header, refused };
+    int output_failed() {
+        messages_.say(output_failure(out_));
+        return io_failed;
+    }
 
     // The next row; false at the end of the input or after a failed read.
     bool next_row() {
         bool got = reader_.read(row_);
         if (reader_.ended() && read_failed(in_)) {
-            status_ = input_failed(in_, err_);
+            messages_.say(input_failure(in_));
+            status_ = io_failed;
             return false;
         }
         number_ += got;
@@ -112,7 +171,7 @@ private:
         }
         header_reading h = read_header(c_, row_.fields);
         if (!h.error.empty()) {
-            say(err_, "row " + std::to_string(number_) + ": " + h.error);
+            say_for_row(h.error);
             status_ = refused;
             return first_row::refused;
         }
@@ -120,14 +179,23 @@ private:
         return first_row::header;
     }
 
+    void say_for_row(const std::string& why) { messages_.say_for_row(number_, why); }
+
     bool write_header() {
         outcome names{computed, {c_.result_names[0], c_.result_names[1]}, "error"};
         add_with_results(writer_, row_.fields, fields_written(map_, row_.fields), names);
         return writer_.end_row();
     }
 
+    // A row of just the command's fields, with no header, holds the values
+    // in their order, as site_values would copy them.
+    bool fields_are_values() const {
+        return !map_.named && static_cast<int>(row_.fields.size()) == c_.field_count;
+    }
+
     outcome compute() {
         if (!row_.error.empty()) return {refused, {}, row_.error};
+        if (fields_are_values()) return run_site(c_, site_, row_.fields);
         std::string why = site_values(c_, map_, row_.fields, values_);
         if (!why.empty()) return {refused, {}, why};
         return run_site(c_, site_, values_);
@@ -136,7 +204,7 @@ private:
     bool write_site() {
         outcome o = compute();
         if (o.status != computed) {
-            say(err_, "row " + std::to_string(number_) + ": " + o.error);
+            say_for_row(o.error);
             status_ = not_computed;
         }
         add_with_results(writer_, row_.fields, fields_written(map_, row_.fields), o);
@@ -147,7 +215,7 @@ private:
     const site_options& site_;
     std::istream& in_;
     std::ostream& out_;
-    std::ostream& err_;
+    message_buffer messages_;
     csv_reader reader_;
     csv_writer writer_;
     column_map map_;

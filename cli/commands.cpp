@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "cli/figures.h"
+#include "cli/plain_number.h"
 #include "cli/quoted.h"
+#include "cli/reference_area.h"
 #include "entry/angle.h"
 #include "geometry/find.h"
 #include "geometry/map_params.h"
@@ -18,6 +20,11 @@ constexpr field_spec se_lng_field{"SE_LNG", field_kind::longitude, nullptr};
 
 double largest_up(int, int, double, double) { return max_up_cm; }
 
+double largest_over(int map_no, int corner_kind, double se_lat, double se_lng) {
+    return over_limit_in_area(last_reference_area(map_no, corner_kind, se_lat, se_lng), se_lat,
+                              se_lng);
+}
+
 outcome figures(std::string first, std::string second) {
     return {computed, {std::move(first), std::move(second)}, {}};
 }
@@ -27,11 +34,17 @@ outcome failure(int status, std::string why) { return {status, {}, std::move(why
 bool from_tick_corner(const site_options& o) { return o.corner_kind == nearst_tick; }
 
 // What the worksheet shows, to the hundredth, of a width or height on paper.
-double as_shown(double cm) { return angle::atof(cm_figure(cm, 0).c_str()); }
+// The figure is a plain number, read in place as angle::atof reads it.
+double as_shown(double cm) {
+    const std::string shown = cm_figure(cm, 0);
+    double v;
+    return read_plain_number(shown, v) ? v : angle::atof(shown.c_str());
+}
 
 // values: SE_LAT, SE_LNG, LAT, LNG.
 outcome plot(const site_options& o, const double* v) {
-    plot_result r = plot_distances(o.map_no, o.corner_kind, v[2], v[3], v[0], v[1]);
+    const reference_area& area = last_reference_area(o.map_no, o.corner_kind, v[0], v[1]);
+    plot_measures r = plot_in_area(area, v[2], v[3], v[0], v[1]);
     if (!r.on_map)
         return failure(not_computed, from_tick_corner(o) ? "location not in the tick quadrant"
                                                          : "location not on map");
@@ -41,28 +54,29 @@ outcome plot(const site_options& o, const double* v) {
 // A point measured beyond the reference area's width or height, as the
 // worksheet shows them, is not on the map: the far corner measured as
 // printed still is.
-bool measured_on_map(const site_options& o, const double* v) {
-    paper_area a = area_on_paper(ref_extent(map_params(o.map_no), o.corner_kind), v[0], v[1]);
+bool measured_on_map(const paper_area& a, const double* v) {
     return v[2] <= as_shown(a.width) && v[3] <= as_shown(a.height);
 }
 
 // Decimal degrees as GIS tools write them: north and east positive.
-outcome decimal_point(const site_options& o, const find_result& r) {
+outcome decimal_point(const site_options& o, const find_measures& r) {
     return figures(degrees_figure(r.lat, o.precision), degrees_figure(-r.lng, o.precision));
 }
 
 // values: SE_LAT, SE_LNG, OVER, UP.
 outcome find(const site_options& o, const double* v) {
-    find_result r = find_point(o.map_no, o.corner_kind, v[3], v[2], v[0], v[1]);
+    // One reference area serves OVER's range, the point and the test that it is on the map.
+    reference_area area = last_reference_area(o.map_no, o.corner_kind, v[0], v[1]);
+    find_measures r = find_in_area(area, v[3], v[2], v[0], v[1]);
     if (!r.found) return failure(not_computed, "no point: the area has no size on paper");
-    if (!measured_on_map(o, v))
+    if (!measured_on_map(area.paper, v))
         return failure(not_computed, from_tick_corner(o) ? "point not in the tick quadrant"
                                                          : "point not on map");
     std::string lat = dms_figure(r.lat, o.precision), lng = dms_figure(r.lng, o.precision);
     if (lat.empty() || lng.empty())
         return failure(not_computed, "no point: the point found is out of range");
     if (o.decimal) return decimal_point(o, r);
-    return figures(lat, lng);
+    return figures(std::move(lat), std::move(lng));
 }
 
 // values: SE_LAT, SE_LNG.
@@ -89,7 +103,7 @@ const command_spec commands[] = {
      4,
      {se_lat_field,
       se_lng_field,
-      {"OVER", field_kind::distance, over_limit_cm},
+      {"OVER", field_kind::distance, largest_over},
       {"UP", field_kind::distance, largest_up}},
      {"lat", "lng"},
      find},

@@ -102,7 +102,31 @@ char most_frequent(const int counts[]) {
     return delimiters[best];
 }
 
+// The get area of any stream buffer, read and moved on in place: the
+// buffer's own protected members, reached through a class derived from it.
+struct get_area : std::streambuf {
+    static const char* next(std::streambuf& b) { return (b.*&get_area::gptr)(); }
+    static const char* end(std::streambuf& b) { return (b.*&get_area::egptr)(); }
+    static void skip(std::streambuf& b, int n) { (b.*&get_area::gbump)(n); }
+};
+
+bool is_plain(char c, char delimiter) {
+    return c != delimiter && c != '"' && c != '\n' && c != '\r';
+}
+
 }  // namespace
+
+bool csv_source::take_plain(std::string& field, char delimiter) {
+    const char* begin = get_area::next(*now);
+    const char* end = get_area::end(*now);
+    const char* p = begin;
+    while (p != end && is_plain(*p, delimiter)) ++p;
+    if (p == begin) return false;
+    field.append(begin, static_cast<std::size_t>(p - begin));
+    // A get area is one buffer, whose length an int holds.
+    get_area::skip(*now, static_cast<int>(p - begin));
+    return true;
+}
 
 int csv_source::next(bool take) {
     if (then) now = std::exchange(then, nullptr);
@@ -121,7 +145,11 @@ bool read_csv_row(csv_source& in, char delimiter, csv_row& row) {
     std::size_t count = 0;
     std::string* field = &next_field(row, count);
     bool field_start = true, after_quote = false;
-    for (int c = in.get(); !at_row_end(in, c); c = in.get()) {
+    for (;;) {
+        // Ordinary characters go over in one run, then each other one in turn.
+        if (!after_quote && in.take_plain(*field, delimiter)) field_start = false;
+        int c = in.get();
+        if (at_row_end(in, c)) break;
         if (c == delimiter) {
             field = &next_field(row, count);
             field_start = true;
@@ -174,9 +202,9 @@ void csv_writer::start_with_byte_order_mark() { line_.insert(0, byte_order_mark)
 void csv_writer::add(std::string_view field) {
     if (row_started_) line_ += delimiter_;
     row_started_ = true;
-    auto plain = [this](char c) { return !needs_quotes_[static_cast<unsigned char>(c)]; };
-    if (std::all_of(field.begin(), field.end(), plain)) {
-        line_ += field;
+    auto quoted = [this](char c) { return needs_quotes_[static_cast<unsigned char>(c)]; };
+    if (std::none_of(field.begin(), field.end(), quoted)) {
+        line_.append(field.data(), field.size());
         return;
     }
     line_ += '"';

@@ -34,6 +34,9 @@ struct csv_source {
         int c = now->sgetc();
         return c == std::char_traits<char>::eof() ? next(false) : c;
     }
+    // Takes the characters up to the next delimiter, quote, CR or LF that are
+    // already in `now`'s buffer onto `field`, at once; false when it took none.
+    bool take_plain(std::string& field, char delimiter);
 
 private:
     // At the end of `now`: the next character of `then`, taken or not, or

@@ -2,26 +2,84 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "entry/angle.h"
 
 namespace cli {
 namespace {
 
+// Up to this many decimals, a double below 2^52 is rounded from its exact
+// binary value in 64-bit integers: its 53-bit significand times 10^decimals
+// stays below 2^63.
+constexpr int exact_decimals = 3;
+constexpr unsigned long long decimal_scales[exact_decimals + 1] = {1, 10, 100, 1000};
+
+// The magnitude of `value` in units of 10^-decimals, rounded to the nearest,
+// a tie to the even one, as printf's "%.Nf" rounds it.
+unsigned long long rounded_units(double magnitude, int decimals) {
+    // The IEEE 754 fields: magnitude = significand * 2^-shift, shift >= 1
+    // below 2^52; a subnormal has no implicit bit and the least exponent.
+    std::uint64_t bits;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    const int biased = static_cast<int>(bits >> 52);
+    std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased > 0) significand |= std::uint64_t{1} << 52;
+    int shift = 1075 - (biased > 0 ? biased : 1);
+    unsigned long long scaled = significand * decimal_scales[decimals];
+    if (shift >= 64) return 0;  // below 2^-11: less than half a unit
+    unsigned long long units = scaled >> shift;
+    unsigned long long rest = scaled & ((1ULL << shift) - 1), half = 1ULL << (shift - 1);
+    return units + (rest > half || (rest == half && (units & 1)));
+}
+
+// The fixed-point text of a finite `value` below 2^52 with up to
+// exact_decimals decimals, as to_chars writes it, into `digits`; its end, or
+// null for any other value.
+char* exact_fixed(double value, int decimals, char (&digits)[48]) {
+    if (decimals < 0 || decimals > exact_decimals || !(std::fabs(value) < 0x1p52)) return nullptr;
+    const unsigned long long scale = decimal_scales[decimals];
+    unsigned long long units = rounded_units(std::fabs(value), decimals);
+    char* p = digits;
+    if (std::signbit(value)) *p++ = '-';
+    p = std::to_chars(p, digits + sizeof digits, units / scale).ptr;
+    if (decimals > 0) {
+        *p++ = '.';
+        unsigned long long part = units % scale;
+        for (int k = decimals - 1; k >= 0; --k) {
+            p[k] = static_cast<char>('0' + part % 10);
+            part /= 10;
+        }
+        p += decimals;
+    }
+    return p;
+}
+
 // Fixed-point text of `value`, rounded as printf's "%.Nf" rounds it.
 std::string fixed(double value, int decimals) {
+    char digits[48];
+    if (char* end = exact_fixed(value, decimals, digits))
+        return std::string(digits, static_cast<std::size_t>(end - digits));
     char text[400];
     auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
     return std::string(text, r.ec == std::errc() ? r.ptr : text);
 }
 
-// An integer as printf's "%02i" writes it: two digits at least, the sign counted.
+// Room for an int as to_chars writes it, and a leading zero.
+constexpr int int_text_size = 16;
+
+// An integer as printf's "%02i" writes it, at `p`, which has int_text_size
+// characters of room: two digits at least, the sign counted. Its end.
+char* two_digits(char* p, int value) {
+    if (value >= 0 && value < 10) *p++ = '0';
+    return std::to_chars(p, p + int_text_size - 1, value).ptr;
+}
+
 void append_two_digits(std::string& out, int value) {
-    if (value >= 0 && value < 10) out += '0';
-    char text[16];
-    auto r = std::to_chars(text, text + sizeof text, value);
-    out.append(text, r.ptr);
+    char text[int_text_size];
+    out.append(text, static_cast<std::size_t>(two_digits(text, value) - text));
 }
 
 // Each part that is not zero carries the sign, as the worksheet writes a
@@ -72,14 +130,13 @@ std::string dms_figure(double degrees, int decimals) {
     angle::dms_parts p = angle::ddmmss_parts(degrees);
     if (!p.shown) return "";
     if (decimals > 0) return dms_with_decimals(degrees, decimals);
-    char text[16];
-    auto r = std::to_chars(text, text + sizeof text, p.dd);
-    std::string out(text, r.ptr);
-    out += ' ';
-    append_two_digits(out, p.mm);
-    out += ' ';
-    append_two_digits(out, p.ss);
-    return out;
+    char text[3 * int_text_size];
+    char* end = std::to_chars(text, text + int_text_size, p.dd).ptr;
+    *end++ = ' ';
+    end = two_digits(end, p.mm);
+    *end++ = ' ';
+    end = two_digits(end, p.ss);
+    return std::string(text, static_cast<std::size_t>(end - text));
 }
 
 std::string degrees_figure(double degrees, int decimals) { return fixed(degrees, 6 + decimals); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cli/plain_number.h"
 #include "cli/quoted.h"
 #include "geometry/map_params.h"
 
@@ -60,11 +61,23 @@ bool is_whole_number(const std::string& text) {
 
 value_reading refused_value(std::string error) { return {false, 0, std::move(error)}; }
 
-value_reading read_distance(const field_spec& f, const std::string& typed, double max_cm) {
+// The distance as a number, or false when it is none; `too_large` tells
+// a number beyond a double's range. A plain one is read in place.
+bool read_distance_number(const std::string& typed, double& v, bool& too_large) {
+    too_large = false;
+    if (read_plain_number(typed, v)) return true;
     const std::string text = without_blanks(typed);
+    if (!is_whole_number(text)) return false;
+    too_large = !read_number(text, v);
+    return !too_large;
+}
+
+value_reading read_distance(const field_spec& f, const std::string& typed, double max_cm) {
     double v;
-    if (!is_whole_number(text)) return refused_value(refusal(f, typed, "is not a distance in cm"));
-    if (!read_number(text, v)) return refused_value(refusal(f, typed, "is too large"));
+    bool too_large;
+    if (!read_distance_number(typed, v, too_large))
+        return refused_value(
+            refusal(f, typed, too_large ? "is too large" : "is not a distance in cm"));
     if (!(v >= 0 && v <= max_cm)) return refused_value(refusal(f, typed, range_text(max_cm)));
     return {true, v, {}};
 }
