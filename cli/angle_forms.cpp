@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "cli/quoted.h"
-#include "entry/angle.h"
+#include "core/angle.h"
 
 namespace cli {
 namespace {

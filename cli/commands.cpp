@@ -4,11 +4,11 @@
 
 #include "cli/figures.h"
 #include "cli/quoted.h"
-#include "entry/angle.h"
-#include "geometry/find.h"
-#include "geometry/map_params.h"
-#include "geometry/map_size.h"
-#include "geometry/plot.h"
+#include "core/angle.h"
+#include "core/find.h"
+#include "core/map_params.h"
+#include "core/map_size.h"
+#include "core/plot.h"
 
 namespace cli {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "entry/angle.h"
+#include "core/angle.h"
 
 namespace cli {
 namespace {

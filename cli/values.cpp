@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "cli/quoted.h"
-#include "geometry/map_params.h"
+#include "core/map_params.h"
 
 namespace cli {
 namespace {
