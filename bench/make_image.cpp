@@ -6,7 +6,7 @@
 #include "console/console.h"
 #include "console/cp437.h"
 #include "console/scripted.h"
-#include "shell/quadfix.h"
+#include "worksheet/quadfix.h"
 
 int main() {
     con::scripted keys;  // no keys: the session ends at the first key read

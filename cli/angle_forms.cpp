@@ -9,7 +9,7 @@
 
 #include "cli/plain_number.h"
 #include "cli/quoted.h"
-#include "entry/angle.h"
+#include "core/angle.h"
 
 namespace cli {
 namespace {

@@ -2,7 +2,7 @@
 // degrees, DDMM, DDMMSS, DD MM SS) and those that engineers and GIS tools
 // write, with a hemisphere letter and degree, minute and second marks, read
 // strictly and refused, with the reason, where a typing slip is likely.
-// The worksheet keeps its own reading (entry/angle.h).
+// The worksheet keeps its own reading (core/angle.h).
 #pragma once
 
 #include <string>

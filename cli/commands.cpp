@@ -6,11 +6,11 @@
 #include "cli/plain_number.h"
 #include "cli/quoted.h"
 #include "cli/reference_area.h"
-#include "entry/angle.h"
-#include "geometry/find.h"
-#include "geometry/map_params.h"
-#include "geometry/map_size.h"
-#include "geometry/plot.h"
+#include "core/angle.h"
+#include "core/find.h"
+#include "core/map_params.h"
+#include "core/map_size.h"
+#include "core/plot.h"
 
 namespace cli {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli/values.h"
-#include "geometry/map_params.h"
+#include "core/map_params.h"
 
 namespace cli {
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "entry/angle.h"
+#include "core/angle.h"
 
 namespace cli {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "entry/angle.h"
-#include "geometry/map_size.h"
+#include "core/angle.h"
+#include "core/map_size.h"
 
 namespace cli {
 namespace {

@@ -3,9 +3,9 @@
 // order, so that every double is the one the worksheet computes.
 #pragma once
 
-#include "geometry/find.h"
-#include "geometry/map_params.h"
-#include "geometry/plot.h"
+#include "core/find.h"
+#include "core/map_params.h"
+#include "core/plot.h"
 
 namespace cli {
 

@@ -5,7 +5,7 @@
 
 #include "cli/plain_number.h"
 #include "cli/quoted.h"
-#include "geometry/map_params.h"
+#include "core/map_params.h"
 
 namespace cli {
 namespace {

@@ -12,9 +12,9 @@
 
 #include "console/console.h"
 #include "console/scripted.h"
-#include "shell/quadfix.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
+#include "worksheet/quadfix.h"
+#include "worksheet/state.h"
+#include "worksheet/worksheet.h"
 
 namespace fuzz {
 

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "geometry/map_params.h"
-#include "geometry/map_size.h"
+#include "core/map_params.h"
+#include "core/map_size.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "cli/cli.h"
 #include "cli/quoted.h"
 #include "cli/values.h"
-#include "entry/angle.h"
+#include "core/angle.h"
 
 namespace {
 

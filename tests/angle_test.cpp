@@ -1,4 +1,4 @@
-#include "entry/angle.h"
+#include "core/angle.h"
 
 #include <gtest/gtest.h>
 

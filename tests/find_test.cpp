@@ -1,5 +1,5 @@
 // FIND and map size: a measured point's position and the map's size on paper.
-#include "geometry/find.h"
+#include "core/find.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <cstring>
 #include <limits>
 
-#include "geometry/map_params.h"
-#include "geometry/map_size.h"
-#include "geometry/plot.h"
+#include "core/map_params.h"
+#include "core/map_size.h"
+#include "core/plot.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ namespace {
 struct map_row {
     double lng_min, lat_min, tick_min, scale;
 };
-constexpr map_row map_rows[] = {{7.5, 7.5, 2.5, 24},    {7.5, 7.5, 2.5, 25}, {15, 15, 5, 62.5},
+constexpr map_row map_rows[] = {{7.5, 7.5, 2.5, 24},  {7.5, 7.5, 2.5, 25}, {15, 15, 5, 62.5},
                                 {52.5, 30, 7.5, 150}, {60, 30, 7.5, 100},  {120, 60, 15, 250},
                                 {7.5, 7.5, 2.5, 20}};
 

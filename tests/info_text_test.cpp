@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
-#include "entry/angle.h"
-#include "geometry/find.h"
-#include "geometry/map_params.h"
-#include "info/map_info.h"
+#include "core/angle.h"
+#include "core/find.h"
+#include "core/map_params.h"
+#include "worksheet/map_info.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "geometry/map_params.h"
+#include "core/map_params.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The info pager driven by keys through the scripted console: the page each
 // key turns to and its bell, keys typed while a page is drawn, and the
 // worksheet after Esc.
-#include "info/pager.h"
+#include "worksheet/pager.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "console/scripted.h"
 #include "screen_text.h"
-#include "shell/quadfix.h"
+#include "worksheet/quadfix.h"
 
 namespace {
 

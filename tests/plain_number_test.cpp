@@ -12,7 +12,7 @@
 #include <string>
 
 #include "cli/figures.h"
-#include "entry/angle.h"
+#include "core/angle.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // PLOT: the distances for a location; and what the worksheet shows of the
 // results of PLOT, FIND and map size.
-#include "geometry/plot.h"
+#include "core/plot.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,17 @@
 #include <string>
 
 #include "console/scripted.h"
-#include "entry/angle.h"
-#include "geometry/find.h"
-#include "geometry/map_params.h"
-#include "geometry/map_size.h"
+#include "core/angle.h"
+#include "core/find.h"
+#include "core/map_params.h"
+#include "core/map_size.h"
 #include "program_run.h"
 #include "screen_text.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
+#include "worksheet/find_loc.h"
+#include "worksheet/map_size.h"
+#include "worksheet/plot_loc.h"
+#include "worksheet/state.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
@@ -288,8 +291,8 @@ TEST_F(TypedCommands, AMapChangeShowsNoFigureOfTheMapBefore) {
          " 34 10 00118 19 30", "##.####.##"},
         {"F28.82\r19.26\rSM340730\r1181500\r", "FIND", " 34 10 00118 19 30", "19.2628.82",
          " dd mm ssddd mm ss", "19.2628.82"},
-        {"P341000\r1181930\rP341100\r1181800\rF150\r", "FIND", " dd mm ssddd mm ss",
-         "##.####.##", " dd mm ssddd mm ss", "##.####.##", "PLOT"},
+        {"P341000\r1181930\rP341100\r1181800\rF150\r", "FIND", " dd mm ssddd mm ss", "##.####.##",
+         " dd mm ssddd mm ss", "##.####.##", "PLOT"},
         {"P341000\r1181930\rP341600\r1181930\r", "PLOT", " 34 16 00118 19 30", "##.####.##",
          " 34 16 00118 19 30", "##.####.##"},
     };
@@ -338,9 +341,8 @@ namespace {
 struct map_extent {
     double lng_min, lat_min, tick_min;
 };
-constexpr map_extent extents[] = {{7.5, 7.5, 2.5},   {7.5, 7.5, 2.5}, {15, 15, 5},
-                                  {52.5, 30, 7.5}, {60, 30, 7.5},   {120, 60, 15},
-                                  {7.5, 7.5, 2.5}};
+constexpr map_extent extents[] = {{7.5, 7.5, 2.5}, {7.5, 7.5, 2.5}, {15, 15, 5},    {52.5, 30, 7.5},
+                                  {60, 30, 7.5},   {120, 60, 15},   {7.5, 7.5, 2.5}};
 
 // A whole number of seconds of arc as a user types it, DDMMSS.
 double typed_dms(long seconds) {
@@ -352,7 +354,7 @@ long on_tick_line(long seconds, long tick) { return seconds / tick * tick; }
 
 struct edge_point {
     const char* what;
-    long north, west;  // seconds of arc from the SE corner, in units of the extent
+    long north, west;               // seconds of arc from the SE corner, in units of the extent
     int beyond_north, beyond_west;  // seconds past the extent
 };
 
@@ -366,8 +368,8 @@ TEST(PlotDistances, TheFarEdgesAreOnTheMapAndOneSecondPastThemIsNot) {
         bool north, west;  // on the far edge; otherwise 30" inside it
         int past;          // seconds beyond that edge
     } points[] = {
-        {"north edge", true, false, 0}, {"west edge", false, true, 0},
-        {"far corner", true, true, 0},  {"past the north edge", true, false, 1},
+        {"north edge", true, false, 0},         {"west edge", false, true, 0},
+        {"far corner", true, true, 0},          {"past the north edge", true, false, 1},
         {"past the west edge", false, true, 1}, {"past the far corner", true, true, 1},
     };
     int checked = 0;
@@ -383,10 +385,10 @@ TEST(PlotDistances, TheFarEdgesAreOnTheMapAndOneSecondPastThemIsNot) {
                     for (const auto& p : points) {
                         long north = p.north ? lat_ext + p.past : 30;
                         long west = p.west ? lng_ext + p.past : 30;
-                        plot_result r = plot_distances(
-                            map_no, corner, decdeg(typed_dms(se_lat + north)),
-                            decdeg(typed_dms(se_lng + west)), decdeg(typed_dms(se_lat)),
-                            decdeg(typed_dms(se_lng)));
+                        plot_result r =
+                            plot_distances(map_no, corner, decdeg(typed_dms(se_lat + north)),
+                                           decdeg(typed_dms(se_lng + west)),
+                                           decdeg(typed_dms(se_lat)), decdeg(typed_dms(se_lng)));
                         EXPECT_EQ(r.on_map, p.past == 0)
                             << p.what << ", map " << map_no << (corner == map ? " map" : " tick")
                             << " corner " << typed_dms(se_lat) << " " << typed_dms(se_lng);

@@ -3,7 +3,7 @@
 
 #include "console/console.h"
 #include "console/scripted.h"
-#include "shell/quadfix.h"
+#include "worksheet/quadfix.h"
 
 namespace test {
 

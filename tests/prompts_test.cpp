@@ -1,5 +1,5 @@
 // The S, P and F prompts, driven by keys through the scripted console.
-#include "entry/prompts.h"
+#include "worksheet/prompts.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "console/scripted.h"
-#include "entry/angle.h"
+#include "core/angle.h"
 #include "program_run.h"
 #include "screen_text.h"
-#include "shell/state.h"
+#include "worksheet/state.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "console/scripted.h"
 #include "screen_text.h"
-#include "shell/worksheet.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 

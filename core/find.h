@@ -1,7 +1,7 @@
 // FIND: the latitude and longitude of a point measured on the map.
 #pragma once
 
-#include "entry/angle.h"
+#include "core/angle.h"
 
 // The distances FIND takes, in cm, from 0: UP up to max_up_cm, and OVER up to
 // max_over_cm or, on a map wider than that, up to the widest OVER that PLOT
@@ -41,6 +41,3 @@ find_measures find_measure(int map_number, int corner_kind, double up, double ov
 // `corner_kind` at (`d1`, `d2`) on map `map_number`.
 find_result find_point(int map_number, int corner_kind, double up, double over, double d1,
                        double d2);
-
-// Shows the point UP `y` cm and OVER `x` cm from the SE corner (`lat`, `lng`).
-void find_loc(double y, double x, double lat, double lng);

@@ -36,10 +36,3 @@ plot_measures plot_measure(int map_number, int corner_kind, double d1, double d2
 // (`d3`, `d4`) to the location (`d1` latitude, `d2` longitude), in degrees.
 plot_result plot_distances(int map_number, int corner_kind, double d1, double d2, double d3,
                            double d4);
-
-// Shows the distances for the location (`d1` latitude, `d2` longitude) from
-// the SE corner (`d3`, `d4`), or the not-on-map message.
-void plot_loc(double d1, double d2, double d3, double d4);
-
-// Shows the not-on-map message for three seconds, then erases it.
-void location_error();

@@ -1,16 +1,16 @@
-#include "shell/commands.h"
+#include "worksheet/commands.h"
 
 #include <cctype>
 
 #include "console/screen.h"
-#include "entry/prompts.h"
-#include "geometry/find.h"
-#include "geometry/map_params.h"
-#include "geometry/map_size.h"
-#include "geometry/plot.h"
-#include "info/pager.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
+#include "core/map_params.h"
+#include "worksheet/find_loc.h"
+#include "worksheet/map_size.h"
+#include "worksheet/pager.h"
+#include "worksheet/plot_loc.h"
+#include "worksheet/prompts.h"
+#include "worksheet/state.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // The selected map, 1 to 7.
 extern int map_no;
 
-// The corner kind: map (0) or nearst_tick (1), from geometry/map_params.h.
+// The corner kind: map (0) or nearst_tick (1), from core/map_params.h.
 extern int se_corner;
 
 // The values entered, in decimal degrees and centimetres; 0 at start.

@@ -1,7 +1,7 @@
 // The info pages, one screen at a time, until Esc.
 #pragma once
 
-#include "info/map_info.h"
+#include "worksheet/map_info.h"
 
 // Draws page `pg` (from 0) of `msg`, with `n` + 1 pages named in the status line.
 void page(const info_page* msg, int pg, int n);

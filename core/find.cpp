@@ -1,14 +1,11 @@
-#include "geometry/find.h"
+#include "core/find.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "console/console.h"
-#include "geometry/map_params.h"
-#include "geometry/map_size.h"
-#include "geometry/plot.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
+#include "core/map_params.h"
+#include "core/map_size.h"
+#include "core/plot.h"
 
 // The point lies in the same proportion of the reference area as the
 // distances are of its height and width; nothing tests that it is inside.
@@ -60,10 +57,4 @@ double widest_plot_over(int map_number, int corner_kind, double d1, double d2) {
 double over_limit_cm(int map_number, int corner_kind, double d1, double d2) {
     double widest = widest_plot_over(map_number, corner_kind, d1, d2);
     return widest > max_over_cm ? widest : max_over_cm;
-}
-
-void find_loc(double y, double x, double lat, double lng) {
-    find_result r = find_point(map_no, se_corner, y, x, lat, lng);
-    show_field(loc_lat_field, r.lat_text, angle_reach);
-    show_field(loc_lng_field, r.lng_text, angle_reach);
 }

@@ -1,9 +1,9 @@
-#include "shell/quadfix.h"
+#include "worksheet/quadfix.h"
 
 #include "console/screen.h"
-#include "shell/commands.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
+#include "worksheet/commands.h"
+#include "worksheet/state.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 

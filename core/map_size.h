@@ -1,7 +1,7 @@
 // Map size: the whole map's width and height on paper at the SE corner's latitude.
 #pragma once
 
-#include "geometry/map_params.h"
+#include "core/map_params.h"
 
 // Height and width on paper, in centimetres, of the area that reaches
 // `p.lat_ref` north and `p.lng_ref` west of the SE corner (`d1`, `d2`),
@@ -28,6 +28,3 @@ struct map_size_result {
     char text[map_size_text_size];
 };
 map_size_result map_dimensions(int map_number, double d1, double d2);
-
-// Shows the size of the selected map with its SE corner at (`lat`, `lng`) in the Maps box.
-void map_size(double lat, double lng);

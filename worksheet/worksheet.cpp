@@ -1,4 +1,4 @@
-#include "shell/worksheet.h"
+#include "worksheet/worksheet.h"
 
 #include <algorithm>
 #include <cstring>
@@ -116,9 +116,8 @@ void template_field(field_pos f, const char* text, int reach) {
     int len = static_cast<int>(std::strlen(text));
     int end = std::min(f.col + std::max(len, reach) - 1, con::screen_cols);
     for (int c = f.col; c <= end; ++c)
-        scrn_1[con::cell_offset(c, f.row)] = c - f.col < len
-                                                 ? static_cast<unsigned char>(text[c - f.col])
-                                                 : builtin_char(c, f.row);
+        scrn_1[con::cell_offset(c, f.row)] =
+            c - f.col < len ? static_cast<unsigned char>(text[c - f.col]) : builtin_char(c, f.row);
 }
 
 void full_redraw() { con::puttext(1, 1, con::screen_cols, con::screen_rows, scrn_1); }

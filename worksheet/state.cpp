@@ -1,8 +1,8 @@
-#include "shell/state.h"
+#include "worksheet/state.h"
 
 #include <initializer_list>
 
-#include "geometry/map_params.h"
+#include "core/map_params.h"
 
 int map_no = 1;
 int se_corner = map;

@@ -1,11 +1,7 @@
-#include "geometry/map_size.h"
+#include "core/map_size.h"
 
 #include <cmath>
 #include <cstdio>
-
-#include "console/console.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
 
 namespace {
 
@@ -34,9 +30,4 @@ map_size_result map_dimensions(int map_number, double d1, double d2) {
     r = {true, a.width, a.height, {}};
     std::snprintf(r.text, sizeof r.text, "%5.2f  %5.2f", r.width, r.height);
     return r;
-}
-
-void map_size(double lat, double lng) {
-    map_size_result r = map_dimensions(map_no, lat, lng);
-    show_field(map_size_field, r.text, map_size_reach);
 }

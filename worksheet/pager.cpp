@@ -1,4 +1,4 @@
-#include "info/pager.h"
+#include "worksheet/pager.h"
 
 #include "console/screen.h"
 

@@ -9,7 +9,7 @@
 #include "cli/output.h"
 #include "console/console.h"
 #include "console/terminal.h"
-#include "shell/quadfix.h"
+#include "worksheet/quadfix.h"
 
 int main(int argc, char** argv) {
     // Arguments name a command of the front end, which needs no terminal. Its

@@ -1,7 +1,7 @@
 // The info text: six pages of 24 lines, each line exactly 80 printable
 // characters, so that written one after the other the lines fill the screen
 // rows 1 to 24 without a line break.
-#include "info/map_info.h"
+#include "worksheet/map_info.h"
 
 const info_page map_info[info_pages] = {
     {

@@ -1,4 +1,4 @@
-#include "entry/prompts.h"
+#include "worksheet/prompts.h"
 
 #include <cctype>
 #include <cstddef>
@@ -7,11 +7,11 @@
 #include "console/console.h"
 #include "console/get_kybrd.h"
 #include "console/screen.h"
-#include "entry/angle.h"
-#include "geometry/find.h"
-#include "geometry/map_params.h"
-#include "shell/state.h"
-#include "shell/worksheet.h"
+#include "core/angle.h"
+#include "core/find.h"
+#include "core/map_params.h"
+#include "worksheet/state.h"
+#include "worksheet/worksheet.h"
 
 namespace {
 
