@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/angle.h"
+#include "core/map_size.h"
 
 // The distances FIND takes, in cm, from 0: UP up to max_up_cm, and OVER up to
 // max_over_cm or, on a map wider than that, up to the widest OVER that PLOT
@@ -13,6 +14,8 @@ constexpr double max_up_cm = 99.99;
 // kind `corner_kind` at (`d1`, `d2`): max_over_cm, or the widest OVER that
 // PLOT shows from there, to the hundredth that it shows, if that is larger.
 double over_limit_cm(int map_number, int corner_kind, double d1, double d2);
+// The same in the reference area `r` of the SE corner (`d1`, `d2`).
+double over_limit_in_area(const reference_area& r, double d1, double d2);
 
 // Shown in both location fields when the area measured in has no width or
 // no height on paper, or the point found is not a number.
@@ -36,6 +39,8 @@ struct find_measures {
 };
 find_measures find_measure(int map_number, int corner_kind, double up, double over, double d1,
                            double d2);
+// The same in the reference area `r` of the SE corner (`d1`, `d2`).
+find_measures find_in_area(const reference_area& r, double up, double over, double d1, double d2);
 
 // The point `up` cm north and `over` cm west of an SE corner of kind
 // `corner_kind` at (`d1`, `d2`) on map `map_number`.

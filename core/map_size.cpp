@@ -19,6 +19,11 @@ paper_area area_on_paper(map_parameters p, double d1, double d2) {
     return paper_between(d1, d2, d3, d4, p.scale);
 }
 
+reference_area reference_area_at(int map_number, int corner_kind, double d1, double d2) {
+    map_parameters p = ref_extent(map_params(map_number), corner_kind);
+    return {p, area_on_paper(p, d1, d2)};
+}
+
 bool measurable(paper_area a) { return measurable_cm(a.height) && measurable_cm(a.width); }
 
 map_size_result map_dimensions(int map_number, double d1, double d2) {

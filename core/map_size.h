@@ -8,6 +8,14 @@
 // measured at the area's own mean latitude.
 paper_area area_on_paper(map_parameters p, double d1, double d2);
 
+// The area measured from an SE corner: the extent that the corner kind makes
+// of the map, and its size on paper at the corner. PLOT and FIND work in it.
+struct reference_area {
+    map_parameters extent;  // the whole map's, or the tick quadrant's
+    paper_area paper;
+};
+reference_area reference_area_at(int map_number, int corner_kind, double d1, double d2);
+
 // Less than this shows as 0.00: nothing can be measured in such an area.
 constexpr double least_measurable_cm = 0.005;
 

@@ -1,6 +1,8 @@
 // PLOT: the UP and OVER distances to measure on the map for a location.
 #pragma once
 
+#include "core/map_size.h"
+
 // How far, in degrees, a location may lie past an edge of the reference area
 // and still be on it: a millionth of a second of arc, far below anything a
 // field shows and far above the rounding of two converted angles, so that a
@@ -31,6 +33,9 @@ struct plot_measures {
 };
 plot_measures plot_measure(int map_number, int corner_kind, double d1, double d2, double d3,
                            double d4);
+// The same in the reference area `r` of the SE corner (`d3`, `d4`), worked
+// out once for every location measured from it.
+plot_measures plot_in_area(const reference_area& r, double d1, double d2, double d3, double d4);
 
 // The distances on map `map_number` from an SE corner of kind `corner_kind` at
 // (`d3`, `d4`) to the location (`d1` latitude, `d2` longitude), in degrees.
