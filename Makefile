@@ -7,6 +7,7 @@ BENCH_BUILD ?= build-bench
 DEB_BUILD ?= build-deb
 RUNS ?= 5
 BATCH_ROWS ?= 1000000
+BATCH_RUNS ?= 3
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: packages build run test bench deb clean
@@ -32,7 +33,7 @@ bench: packages
 	cmake -S bench -B $(BENCH_BUILD)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench_driver ./$(BENCH_BUILD)/quadfix/quadfix ./$(BENCH_BUILD)/reference $(RUNS)
-	./$(BENCH_BUILD)/batch_bench ./$(BENCH_BUILD)/quadfix/quadfix $(BATCH_ROWS)
+	./$(BENCH_BUILD)/batch_bench ./$(BENCH_BUILD)/quadfix/quadfix $(BATCH_ROWS) $(BATCH_RUNS)
 
 # A Debian package of the program, its man page and its bash completion.
 deb: packages

@@ -2,12 +2,13 @@
 // line's plot and find, and as many lines through PROJ's cs2cs and
 // GeographicLib's GeodSolve in the same run, with rows a second and peak
 // memory for each.
-//   batch_bench QUADFIX [ROWS]
+//   batch_bench QUADFIX [ROWS [RUNS]]
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -153,6 +154,17 @@ std::string geodsolve_line(const site& s) {
            decimal(-static_cast<double>(s.se_lng_s + s.west_s) / 3600);
 }
 
+// The run of median time, with the highest peak of memory of them all.
+timing median(std::vector<timing> runs) {
+    long peak = 0;
+    for (const timing& t : runs) peak = std::max(peak, t.peak_kb);
+    std::sort(runs.begin(), runs.end(),
+              [](const timing& a, const timing& b) { return a.seconds < b.seconds; });
+    timing m = runs[runs.size() / 2];
+    m.peak_kb = peak;
+    return m;
+}
+
 bool installed(const std::string& path) { return access(path.c_str(), X_OK) == 0; }
 
 struct measure {
@@ -191,12 +203,13 @@ void print_table(const std::vector<result>& results, long rows, double reference
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: batch_bench QUADFIX [ROWS]\n");
+        std::fprintf(stderr, "usage: batch_bench QUADFIX [ROWS [RUNS]]\n");
         return 2;
     }
     const std::string quadfix = argv[1];
     const long rows = argc > 2 ? std::strtol(argv[2], nullptr, 10) : 1000000;
-    if (rows <= 0) fail("ROWS must be a positive number");
+    const int repeats = argc > 3 ? static_cast<int>(std::strtol(argv[3], nullptr, 10)) : 3;
+    if (rows <= 0 || repeats <= 0) fail("ROWS and RUNS must be positive numbers");
     char dir_template[] = "/tmp/quadfix-batch-XXXXXX";
     if (!mkdtemp(dir_template)) fail("cannot make a working folder");
     const std::string dir = dir_template;
@@ -225,15 +238,23 @@ int main(int argc, char** argv) {
     if (installed(geodsolve))
         measures.push_back({"GeodSolve -i, corner to site", {geodsolve, "-i"}, geod_in});
 
+    // The runs of every program take turns, so that a busy moment of the
+    // machine slows them alike; each figure is the median of its runs.
+    std::vector<std::vector<timing>> runs(measures.size());
+    for (int r = 0; r < repeats; ++r)
+        for (size_t i = 0; i < measures.size(); ++i) {
+            timing t = run(measures[i].argv, measures[i].input);
+            if (t.status == 127) fail("cannot run " + measures[i].argv[0]);
+            runs[i].push_back(t);
+        }
     std::vector<result> results;
     double reference_rate = 0;
-    for (const measure& m : measures) {
-        timing t = run(m.argv, m.input);
-        if (t.status == 127) fail("cannot run " + m.argv[0]);
-        results.push_back({&m, t});
-        if (m.argv[0] == cs2cs) reference_rate = static_cast<double>(rows) / t.seconds;
+    for (size_t i = 0; i < measures.size(); ++i) {
+        results.push_back({&measures[i], median(runs[i])});
+        if (measures[i].argv[0] == cs2cs)
+            reference_rate = static_cast<double>(rows) / results.back().t.seconds;
     }
-    std::printf("\n%ld rows of each", rows);
+    std::printf("\n%ld rows of each, the median of %d runs", rows, repeats);
     if (!installed(cs2cs) || !installed(geodsolve))
         std::printf(" (cs2cs from proj-bin, GeodSolve from geographiclib-tools: not all installed)");
     std::printf(":\n");
