@@ -284,6 +284,19 @@ std::string whole_text(long long n, int width = 1) {
     return text;
 }
 
+// Rounded seconds of 60 carried into the minutes, and minutes of 60 into the degrees.
+template <typename whole>
+void carry(whole& d, whole& m, double& s) {
+    if (s >= 60) {
+        s -= 60;
+        m += 1;
+    }
+    if (m >= 60) {
+        m -= 60;
+        d += 1;
+    }
+}
+
 // Decimal degrees as degrees, minutes and seconds, the seconds to two decimals.
 std::string dms_text(double degrees) {
     if (degrees >= 1e6) {
@@ -295,14 +308,7 @@ std::string dms_text(double degrees) {
     double minutes = (degrees - d) * 60;
     double m = std::trunc(minutes);
     double s = std::round((minutes - m) * 6000) / 100;
-    if (s >= 60) {
-        s -= 60;
-        m += 1;
-    }
-    if (m >= 60) {
-        m -= 60;
-        d += 1;
-    }
+    carry(d, m, s);
     return whole_text(static_cast<long long>(d)) + ' ' + whole_text(static_cast<long long>(m), 2) +
            ' ' + part_text(s, 2);
 }
@@ -324,14 +330,7 @@ struct writing {
     // the minutes and the minutes into the degrees.
     std::string suggestion(long long d, long long m, double s) const {
         s = std::round(s * 1e6) / 1e6;
-        if (s >= 60) {
-            s -= 60;
-            m += 1;
-        }
-        if (m >= 60) {
-            m -= 60;
-            d += 1;
-        }
+        carry(d, m, s);
         return "for " + dms(d, m, s) + " write " + forms(d, m, s);
     }
 };

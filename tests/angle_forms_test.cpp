@@ -14,6 +14,7 @@
 #include "cli/cli.h"
 #include "cli/quoted.h"
 #include "cli/values.h"
+#include "cli_run.h"
 #include "core/angle.h"
 
 namespace {
@@ -516,21 +517,9 @@ TEST(ReadsAsValue, NumbersAndAnglesInAnyFormButNotNames) {
 
 // --- Through the command line.
 
-struct run_result {
-    int status;
-    std::string out, err;
-};
+using run_result = test::cli_result;
 
-run_result run(std::vector<std::string> args) {
-    args.insert(args.begin(), "quadfix");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::istringstream in;
-    std::ostringstream out, err;
-    int status = cli::run_cli(static_cast<int>(args.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
-}
+run_result run(const std::vector<std::string>& args) { return test::run_cli(args); }
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
 

@@ -1,12 +1,9 @@
 // The command line on real descriptors: a failed write or read stops the run
 // with one message and status 3, and what goes through a descriptor comes
 // out whole, whatever the size of the buffers.
-#include "cli/output.h"
-
 #include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -16,15 +13,14 @@
 
 #include "cli/cli.h"
 #include "cli/commands.h"
+#include "cli/output.h"
+#include "cli_run.h"
 
 namespace {
 
-int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
-    args.insert(args.begin(), "quadfix");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return cli::run_cli(static_cast<int>(args.size()), argv.data(), in, out, err);
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+    return test::run_cli(args, in, out, err);
 }
 
 std::string sites(int count) {

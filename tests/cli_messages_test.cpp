@@ -10,6 +10,7 @@
 
 #include "cli/cli.h"
 #include "cli/output.h"
+#include "cli_run.h"
 
 namespace {
 
@@ -30,12 +31,9 @@ protected:
     }
 };
 
-int run(std::vector<std::string> args, std::istream& in, std::ostream& out, std::ostream& err) {
-    args.insert(args.begin(), "quadfix");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    return cli::run_cli(static_cast<int>(args.size()), argv.data(), in, out, err);
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+    return test::run_cli(args, in, out, err);
 }
 
 // Rows off the map, each with its message.

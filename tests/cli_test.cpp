@@ -10,23 +10,14 @@
 
 #include "cli/csv.h"
 #include "cli/values.h"
+#include "cli_run.h"
 
 namespace {
 
-struct run_result {
-    int status;
-    std::string out, err;
-};
+using run_result = test::cli_result;
 
-run_result run(std::vector<std::string> args, const std::string& input = "") {
-    args.insert(args.begin(), "quadfix");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = cli::run_cli(static_cast<int>(args.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
+run_result run(const std::vector<std::string>& args, const std::string& input = "") {
+    return test::run_cli(args, input);
 }
 
 std::string first_line(const std::string& text) { return text.substr(0, text.find('\n')); }
@@ -303,9 +294,8 @@ TEST(CliHelp, HelpAndVersionOnStandardOutput) {
         for (const char* text :
              {"quadfix plot [--map N] [--tick] [OPTIONS] SE_LAT SE_LNG LAT LNG",
               "quadfix find [--map N] [--tick] [OPTIONS] SE_LAT SE_LNG OVER UP",
-              "quadfix size [--map N] [OPTIONS] SE_LAT SE_LNG",
-              "--signed", "--precision N", "--decimal", "--delimiter C",
-              "3 a\nfailed read or write",
+              "quadfix size [--map N] [OPTIONS] SE_LAT SE_LNG", "--signed", "--precision N",
+              "--decimal", "--delimiter C", "3 a\nfailed read or write",
               "quadfix plot 340730 1181500 341000 1181930      prints 19.26 28.82",
               "quadfix find 340730 1181500 28.82 19.26         prints 34 10 00 "
               "118 19 30",

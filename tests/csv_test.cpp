@@ -11,25 +11,16 @@
 
 #include "cli/cli.h"
 #include "cli/columns.h"
+#include "cli_run.h"
 
 namespace {
 
 using fields = std::vector<std::string>;
 
-struct run_result {
-    int status;
-    std::string out, err;
-};
+using run_result = test::cli_result;
 
-run_result run(std::vector<std::string> args, const std::string& input) {
-    args.insert(args.begin(), "quadfix");
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::istringstream in(input);
-    std::ostringstream out, err;
-    int status = cli::run_cli(static_cast<int>(args.size()), argv.data(), in, out, err);
-    return {status, out.str(), err.str()};
+run_result run(const std::vector<std::string>& args, const std::string& input) {
+    return test::run_cli(args, input);
 }
 
 // Every row of `text`, read with the delimiter the reader takes.
@@ -74,7 +65,9 @@ TEST(CsvReader, TakesTheFirstRowsMostFrequentDelimiter) {
 }
 
 TEST(CsvReader, SkipsAByteOrderMarkAtTheStartOnly) {
-    std::istringstream with("\xEF\xBB\xBF" "se_lat;se_lng\n1;2\n");
+    std::istringstream with(
+        "\xEF\xBB\xBF"
+        "se_lat;se_lng\n1;2\n");
     cli::csv_reader reader(with, 0);
     EXPECT_TRUE(reader.had_byte_order_mark());
     cli::csv_row row;
@@ -84,11 +77,15 @@ TEST(CsvReader, SkipsAByteOrderMarkAtTheStartOnly) {
     EXPECT_EQ(row.fields, (fields{"1", "2"}));
 
     // Bytes that begin a mark but are not one stay in the first field.
-    std::istringstream without("\xEF\xBB" "x,y\n");
+    std::istringstream without(
+        "\xEF\xBB"
+        "x,y\n");
     cli::csv_reader partial(without, 0);
     EXPECT_FALSE(partial.had_byte_order_mark());
     ASSERT_TRUE(partial.read(row));
-    EXPECT_EQ(row.fields, (fields{"\xEF\xBB" "x", "y"}));
+    EXPECT_EQ(row.fields, (fields{"\xEF\xBB"
+                                  "x",
+                                  "y"}));
 }
 
 TEST(CsvReader, ReadsTheRowsItReadAheadAndThenTheRest) {
@@ -200,12 +197,14 @@ TEST(CsvWriter, QuotesWhatHoldsTheDelimiterAQuoteCrOrLf) {
 
 TEST(CsvFiles, ASemicolonFileWithAByteOrderMarkComesBackAsItWent) {
     run_result r = run({"plot"},
-                       "\xEF\xBB\xBF" "name;se_lat;se_lng;lat;lng\r\n"
+                       "\xEF\xBB\xBF"
+                       "name;se_lat;se_lng;lat;lng\r\n"
                        "\"Mt; Wilson\";340730;1181500;341000;1181930\r\n"
                        "B;340730;118,25;341000;1181930\r\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out,
-              "\xEF\xBB\xBF" "name;se_lat;se_lng;lat;lng;up_cm;over_cm;error\n"
+              "\xEF\xBB\xBF"
+              "name;se_lat;se_lng;lat;lng;up_cm;over_cm;error\n"
               "\"Mt; Wilson\";340730;1181500;341000;1181930;19.26;28.82;\n"
               "B;340730;118,25;341000;1181930;;;SE_LNG '118,25' is not an angle (decimal degrees, "
               "DDMM, DDMMSS or DD MM SS)\n");
