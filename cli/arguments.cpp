@@ -1,7 +1,9 @@
 #include "cli/arguments.h"
 
 #include <cctype>
+#include <cstring>
 
+#include "cli/plain_number.h"
 #include "cli/quoted.h"
 #include "cli/values.h"
 
@@ -36,6 +38,21 @@ std::string set_precision(invocation& inv, const std::string& typed) {
     inv.site.precision = typed[0] - '0';
     return "";
 }
+std::string set_uncertainty(invocation& inv, const std::string&) {
+    inv.site.uncertainty = true;
+    return "";
+}
+// A reading to a centimetre or more is no ruler's; --ruler asks for the
+// uncertainty it goes into.
+constexpr double max_ruler_mm = 10;
+std::string set_ruler(invocation& inv, const std::string& typed) {
+    double mm;
+    if (!read_plain_number(typed, mm) || !(mm >= 0 && mm <= max_ruler_mm))
+        return "--ruler " + quoted(typed) + " is not a reading in millimetres (0 to 10)";
+    inv.site.ruler_mm = mm;
+    inv.site.uncertainty = true;
+    return "";
+}
 std::string set_delimiter(invocation& inv, const std::string& typed) {
     const std::string names[] = {",", ";", "\t", "|", "tab"};
     for (const std::string& n : names)
@@ -46,31 +63,26 @@ std::string set_delimiter(invocation& inv, const std::string& typed) {
     return "--delimiter " + quoted(typed) + " is not a delimiter (, ; | or tab)";
 }
 
-// Which commands take an option: any, or only those whose spec says so.
-enum class taken_by { all, tick_commands, find };
-
 struct option_entry {
     const char* name;
     const char* value_name;  // what its value is, or null for a flag
-    taken_by commands;
+    const char* commands;    // the commands that take it, each followed by a blank
     std::string (*set)(invocation&, const std::string&);
 };
 
 constexpr option_entry options[] = {
-    {"--map", "a map number (1 to 7)", taken_by::all, set_map},
-    {"--tick", nullptr, taken_by::tick_commands, set_tick},
-    {"--signed", nullptr, taken_by::all, set_signed},
-    {"--precision", "a number of decimals (0 to 4)", taken_by::all, set_precision},
-    {"--decimal", nullptr, taken_by::find, set_decimal},
-    {"--delimiter", "a delimiter (, ; | or tab)", taken_by::all, set_delimiter},
+    {"--map", "a map number (1 to 7)", "plot find size corner ", set_map},
+    {"--tick", nullptr, "plot find corner ", set_tick},
+    {"--signed", nullptr, "plot find size corner ", set_signed},
+    {"--precision", "a number of decimals (0 to 4)", "plot find size ", set_precision},
+    {"--decimal", nullptr, "find ", set_decimal},
+    {"--uncertainty", nullptr, "find ", set_uncertainty},
+    {"--ruler", "a reading in millimetres (0 to 10)", "find ", set_ruler},
+    {"--delimiter", "a delimiter (, ; | or tab)", "plot find size corner ", set_delimiter},
 };
 
 bool takes(const command_spec& c, const option_entry& o) {
-    switch (o.commands) {
-        case taken_by::tick_commands: return c.takes_tick;
-        case taken_by::find: return std::string(c.name) == "find";
-        default: return true;
-    }
+    return std::strstr(o.commands, (std::string(c.name) + ' ').c_str()) != nullptr;
 }
 
 const option_entry* find_option(const command_spec& c, const std::string& name) {

@@ -92,17 +92,21 @@ int run_one(const command_spec& c, const invocation& inv, std::ostream& out, std
         say(err, o.error);
         return o.status;
     }
-    out << o.figures[0] << ' ' << o.figures[1] << '\n';
+    const int shown = results_shown(c, inv.site);
+    for (int i = 0; i < shown; ++i)
+        out << (i ? " " : "") << c.results[i].before << o.figures[i] << c.results[i].after;
+    out << '\n';
     return computed;
 }
 
-// The row's first `count` fields, empty ones past its end, then the results
-// and the error column.
+// The row's first `count` fields but the command's own, empty ones past its
+// end, then the first `shown` results and the error column.
 void add_with_results(csv_writer& w, const std::vector<std::string>& fields, int count,
-                      const outcome& o) {
+                      const column_map& m, const outcome& o, int shown) {
     for (int i = 0; i < count; ++i)
-        w.add(i < static_cast<int>(fields.size()) ? std::string_view(fields[i]) : "");
-    for (const std::string& figure : o.figures) w.add(figure);
+        if (!is_own_column(m, i))
+            w.add(i < static_cast<int>(fields.size()) ? std::string_view(fields[i]) : "");
+    for (int i = 0; i < shown; ++i) w.add(o.figures[i]);
     w.add(o.error);
 }
 
@@ -113,8 +117,15 @@ class csv_run {
 public:
     csv_run(const command_spec& c, const invocation& inv, std::istream& in, std::ostream& out,
             std::ostream& err)
-        : c_(c), site_(inv.site), in_(in), out_(out), messages_(err), reader_(in, inv.delimiter),
-          writer_(out, reader_.delimiter()), map_(fields_in_order(c)) {
+        : c_(c),
+          site_(inv.site),
+          in_(in),
+          out_(out),
+          messages_(err),
+          reader_(in, inv.delimiter),
+          writer_(out, reader_.delimiter()),
+          map_(fields_in_order(c)),
+          shown_(results_shown(c, inv.site)) {
         if (reader_.had_byte_order_mark()) writer_.start_with_byte_order_mark();
     }
 
@@ -136,9 +147,12 @@ private:
         for (; more && row_.blank; more = next_row()) ++blanks;
         first_row kind = more ? classify_first_row() : first_row::site;
         if (status_ == io_failed || kind == first_row::refused) return status_;
+        if (more && kind == first_row::site && c_.names_its_columns &&
+            !write_names(generated_header(c_, map_)))
+            return output_failed();
         for (; blanks > 0; --blanks)
             if (!writer_.end_row()) return output_failed();
-        if (more && !(kind == first_row::header ? write_header() : write_site()))
+        if (more && !(kind == first_row::header ? write_names(row_.fields) : write_site()))
             return output_failed();
         while (next_row())
             if (!(row_.blank ? writer_.end_row() : write_site())) return output_failed();
@@ -169,7 +183,7 @@ private:
             take_width(map_, row_.fields);
             return first_row::site;
         }
-        header_reading h = read_header(c_, row_.fields);
+        header_reading h = read_header(c_, row_.fields, shown_);
         if (!h.error.empty()) {
             say_for_row(h.error);
             status_ = refused;
@@ -181,9 +195,11 @@ private:
 
     void say_for_row(const std::string& why) { messages_.say_for_row(number_, why); }
 
-    bool write_header() {
-        outcome names{computed, {c_.result_names[0], c_.result_names[1]}, "error"};
-        add_with_results(writer_, row_.fields, fields_written(map_, row_.fields), names);
+    // A header: `names`, then the results' and the error column's.
+    bool write_names(const std::vector<std::string>& names) {
+        outcome header{computed, {}, "error"};
+        for (int i = 0; i < shown_; ++i) header.figures[i] = c_.results[i].column;
+        add_with_results(writer_, names, fields_written(map_, names), map_, header, shown_);
         return writer_.end_row();
     }
 
@@ -201,13 +217,17 @@ private:
         return run_site(c_, site_, values_);
     }
 
+    // A row failed before stays failed with its reason, which the command
+    // that failed it has said already.
     bool write_site() {
-        outcome o = compute();
+        std::string carried = carried_error(map_, row_.fields);
+        const bool failed_before = !carried.empty();
+        outcome o = failed_before ? outcome{not_computed, {}, std::move(carried)} : compute();
         if (o.status != computed) {
-            say_for_row(o.error);
+            if (!failed_before) say_for_row(o.error);
             status_ = not_computed;
         }
-        add_with_results(writer_, row_.fields, fields_written(map_, row_.fields), o);
+        add_with_results(writer_, row_.fields, fields_written(map_, row_.fields), map_, o, shown_);
         return writer_.end_row();
     }
 
@@ -221,6 +241,7 @@ private:
     column_map map_;
     csv_row row_;
     std::vector<std::string> values_;
+    const int shown_;
     long long number_ = 0;
     int status_ = computed;
 };
@@ -230,6 +251,13 @@ int run_command(const command_spec& c, const std::vector<std::string>& args, std
     invocation inv = parse_arguments(c, args);
     if (!inv.error.empty()) return usage_error(err, inv.error);
     if (inv.help) return show_help(out);
+    if (c.refusal) {
+        std::string why = c.refusal(inv.site);
+        if (!why.empty()) {
+            say(err, why);
+            return refused;
+        }
+    }
     if (inv.values.empty()) return csv_run(c, inv, in, out, err).run();
     return run_one(c, inv, out, err);
 }

@@ -23,6 +23,9 @@ constexpr field_names named_fields[] = {
     {"se_lng", {"se_longitude", "se_lon"}, "se_lon_"},
     {"lat", {"latitude", nullptr}, "lat_"},
     {"lng", {"longitude", "lon"}, "lon_"},
+    // What plot writes, so that find reads plot's output back.
+    {"over", {"over_cm", nullptr}, nullptr},
+    {"up", {"up_cm", nullptr}, nullptr},
 };
 
 // The parts of a split angle, and the mark written after each when joined.
@@ -60,7 +63,7 @@ bool names_whole(const std::string& field, const field_names* n, const std::stri
 
 // Which part of the field's split angle the column holds, or -1.
 int part_named(const field_names* n, const std::string& column) {
-    if (!n) return -1;
+    if (!n || !n->split) return -1;
     for (int k = 0; k < angle_parts; ++k)
         if (column == std::string(n->split) + part_names[k]) return k;
     return -1;
@@ -72,7 +75,7 @@ std::string accepted_names(const std::string& field, const field_names* n) {
     if (n) {
         for (const char* alias : n->aliases)
             if (alias) names.emplace_back(alias);
-        names.push_back(std::string(n->split) + part_names[0]);
+        if (n->split) names.push_back(std::string(n->split) + part_names[0]);
     }
     std::string text = names[0];
     for (std::size_t i = 1; i < names.size(); ++i)
@@ -82,8 +85,7 @@ std::string accepted_names(const std::string& field, const field_names* n) {
 
 std::string command_columns(const command_spec& c) {
     std::string text;
-    for (int i = 0; i < c.field_count; ++i)
-        text += (i ? ", " : "") + lower_case(c.fields[i].name);
+    for (int i = 0; i < c.field_count; ++i) text += (i ? ", " : "") + lower_case(c.fields[i].name);
     return text;
 }
 
@@ -145,8 +147,7 @@ std::string beyond_width(const column_map& m, const std::vector<std::string>& ro
     for (std::size_t i = m.width; i < row.size(); ++i)
         if (!row[i].empty())
             return "field " + std::to_string(i + 1) + " " + quoted(row[i]) + " is past the " +
-                   (m.named ? "header's " : "first row's ") + std::to_string(m.width) +
-                   " columns";
+                   (m.named ? "header's " : "first row's ") + std::to_string(m.width) + " columns";
     return "";
 }
 
@@ -155,6 +156,17 @@ void values_in_order(const command_spec& c, const std::vector<std::string>& row,
     std::size_t given = std::min(row.size(), static_cast<std::size_t>(c.field_count));
     values.resize(given);
     for (std::size_t i = 0; i < given; ++i) values[i].assign(row[i]);
+}
+
+constexpr char error_column_name[] = "error";
+
+void mark_own_column(const command_spec& c, int results, const std::string& column, int j,
+                     column_map& m) {
+    bool own = column == error_column_name;
+    for (int k = 0; k < results && !own; ++k) own = column == c.results[k].column;
+    if (!own) return;
+    m.own_columns.push_back(j);
+    if (column == error_column_name && m.error_column < 0) m.error_column = j;
 }
 
 }  // namespace
@@ -166,8 +178,11 @@ column_map fields_in_order(const command_spec& c) {
     return m;
 }
 
-header_reading read_header(const command_spec& c, const std::vector<std::string>& names) {
+header_reading read_header(const command_spec& c, const std::vector<std::string>& names,
+                           int results) {
     header_reading r;
+    for (std::size_t j = 0; j < names.size(); ++j)
+        mark_own_column(c, results, column_name(names[j]), static_cast<int>(j), r.map);
     r.map.field_count = c.field_count;
     r.map.named = true;
     r.map.width = static_cast<int>(names.size());
@@ -209,6 +224,23 @@ void take_width(column_map& m, const std::vector<std::string>& first_row) {
 int fields_written(const column_map& m, const std::vector<std::string>& row) {
     if (m.width > 0) return m.width;
     return std::max(static_cast<int>(row.size()), m.field_count);
+}
+
+bool is_own_column(const column_map& m, int i) {
+    return std::find(m.own_columns.begin(), m.own_columns.end(), i) != m.own_columns.end();
+}
+
+std::string carried_error(const column_map& m, const std::vector<std::string>& row) {
+    const std::string& why = field_at(row, m.error_column);
+    return why.find_first_not_of(" \t") == std::string::npos ? "" : why;
+}
+
+std::vector<std::string> generated_header(const command_spec& c, const column_map& m) {
+    std::vector<std::string> names;
+    for (int i = 0; i < m.width; ++i)
+        names.push_back(i < c.field_count ? lower_case(c.fields[i].name)
+                                          : "column_" + std::to_string(i + 1));
+    return names;
 }
 
 }  // namespace cli

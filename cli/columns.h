@@ -1,6 +1,6 @@
 // Where a command's values are found in the rows of a CSV file: in its first
 // fields, in the command's order, or in the columns a header row names, in
-// any order; every other column is passed through.
+// any order; every other column but the command's own is passed through.
 #pragma once
 
 #include <string>
@@ -24,6 +24,11 @@ struct column_map {
     bool named = false;  // by a header; else the first fields, in order
     int width = 0;       // the header's, or the first row's, number of columns; 0 unknown
     value_columns values[max_fields];
+    // Columns named as the command's own, its results or "error", are not
+    // passed through: the command writes them afresh. A filled error column
+    // is a row failed before, which stays failed with its reason.
+    std::vector<int> own_columns;
+    int error_column = -1;
 };
 
 // The command's values in the first fields of each row, in its order.
@@ -38,7 +43,10 @@ struct header_reading {
 // any letter case: the field's own (se_lat, lng, over, ...), its aliases
 // (latitude, longitude, lon), or a split angle's (lat_deg, lat_min,
 // lat_sec, lat_dir; lon_deg, ...; se_ before each for the corner).
-header_reading read_header(const command_spec& c, const std::vector<std::string>& names);
+// Columns named as the first `results` of the command's results, or
+// "error", are its own.
+header_reading read_header(const command_spec& c, const std::vector<std::string>& names,
+                           int results);
 
 // True when no field reads as a value: the row is a header, if it is first.
 bool reads_as_header(const std::vector<std::string>& fields);
@@ -54,8 +62,19 @@ std::string site_values(const command_spec& c, const column_map& m,
 // that the results stand in one column all the way down.
 void take_width(column_map& m, const std::vector<std::string>& first_row);
 
-// How many of the row's fields are written back ahead of the results: as
-// many as the header or the first row has, at least the command's fields.
+// How many of the row's fields come before the results: as many as the
+// header or the first row has, at least the command's fields, the
+// command's own columns among them left out when written.
 int fields_written(const column_map& m, const std::vector<std::string>& row);
+
+// True when field `i` of a row is one of the command's own columns.
+bool is_own_column(const column_map& m, int i);
+
+// Why the row failed before, from its error column, or "".
+std::string carried_error(const column_map& m, const std::vector<std::string>& row);
+
+// The names of a header for rows that came without one: the command's fields
+// in its order, then column_3, column_4, ... as far as the first row reaches.
+std::vector<std::string> generated_header(const command_spec& c, const column_map& m);
 
 }  // namespace cli

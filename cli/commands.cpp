@@ -11,12 +11,16 @@
 #include "core/map_params.h"
 #include "core/map_size.h"
 #include "core/plot.h"
+#include "core/sheet_corner.h"
+#include "core/uncertainty.h"
 
 namespace cli {
 namespace {
 
 constexpr field_spec se_lat_field{"SE_LAT", field_kind::latitude, nullptr};
 constexpr field_spec se_lng_field{"SE_LNG", field_kind::longitude, nullptr};
+constexpr field_spec lat_field{"LAT", field_kind::latitude, nullptr};
+constexpr field_spec lng_field{"LNG", field_kind::longitude, nullptr};
 
 double largest_up(int, int, double, double) { return max_up_cm; }
 
@@ -63,6 +67,18 @@ outcome decimal_point(const site_options& o, const find_measures& r) {
     return figures(degrees_figure(r.lat, o.precision), degrees_figure(-r.lng, o.precision));
 }
 
+// How far the point found may be off, in whole metres rounded up.
+std::string uncertainty_figure(const site_options& o) {
+    return std::to_string(whole_metres_up(find_uncertainty_m(o.map_no, o.ruler_mm)));
+}
+
+outcome found_point(const site_options& o, const find_measures& r, std::string lat,
+                    std::string lng) {
+    outcome found = o.decimal ? decimal_point(o, r) : figures(std::move(lat), std::move(lng));
+    if (o.uncertainty) found.figures[2] = uncertainty_figure(o);
+    return found;
+}
+
 // values: SE_LAT, SE_LNG, OVER, UP.
 outcome find(const site_options& o, const double* v) {
     // One reference area serves OVER's range, the point and the test that it is on the map.
@@ -70,13 +86,12 @@ outcome find(const site_options& o, const double* v) {
     find_measures r = find_in_area(area, v[3], v[2], v[0], v[1]);
     if (!r.found) return failure(not_computed, "no point: the area has no size on paper");
     if (!measured_on_map(area.paper, v))
-        return failure(not_computed, from_tick_corner(o) ? "point not in the tick quadrant"
-                                                         : "point not on map");
+        return failure(not_computed,
+                       from_tick_corner(o) ? "point not in the tick quadrant" : "point not on map");
     std::string lat = dms_figure(r.lat, o.precision), lng = dms_figure(r.lng, o.precision);
     if (lat.empty() || lng.empty())
         return failure(not_computed, "no point: the point found is out of range");
-    if (o.decimal) return decimal_point(o, r);
-    return figures(std::move(lat), std::move(lng));
+    return found_point(o, r, std::move(lat), std::move(lng));
 }
 
 // values: SE_LAT, SE_LNG.
@@ -88,26 +103,69 @@ outcome size(const site_options& o, const double* v) {
     return failure(not_computed, "no map size: the map has no size on paper there");
 }
 
+// An angle as find prints it, bare where a bare figure reads as meant, and
+// otherwise positive with its hemisphere letter, which reads alike with and
+// without --signed.
+std::string corner_figure(double degrees, bool bare_when_positive, const char* positive,
+                          const char* negative) {
+    if (degrees >= 0) return dms_figure(degrees, 0) + (bare_when_positive ? "" : positive);
+    return dms_figure(-degrees, 0) + negative;
+}
+
+// values: LAT, LNG.
+outcome corner(const site_options& o, const double* v) {
+    sheet_corner_result c = sheet_corner(o.map_no, o.corner_kind, v[0], v[1]);
+    // Refused for every site ahead of the first: see corner_refusal.
+    if (!c.found) return failure(refused, "no sheet grid for this map type");
+    return figures(corner_figure(c.lat, true, " N", " S"),
+                   corner_figure(c.lng, !o.signed_values, " W", " E"));
+}
+
+std::string corner_refusal(const site_options& o) {
+    if (sheets_on_grid(o.map_no)) return "";
+    return "map " + std::to_string(o.map_no) +
+           "'s sheets lie on no regular grid of latitude and longitude, so corner cannot "
+           "find their SE corners: read the corner off the map";
+}
+
+constexpr result_spec column(const char* name) { return {name, "", "", false}; }
+
 const command_spec commands[] = {
     {"plot",
-     true,
      4,
-     {se_lat_field,
-      se_lng_field,
-      {"LAT", field_kind::latitude, nullptr},
-      {"LNG", field_kind::longitude, nullptr}},
-     {"up_cm", "over_cm"},
-     plot},
+     {se_lat_field, se_lng_field, lat_field, lng_field},
+     2,
+     {column("up_cm"), column("over_cm")},
+     plot,
+     nullptr,
+     false},
     {"find",
-     true,
      4,
      {se_lat_field,
       se_lng_field,
       {"OVER", field_kind::distance, largest_over},
       {"UP", field_kind::distance, largest_up}},
-     {"lat", "lng"},
-     find},
-    {"size", false, 2, {se_lat_field, se_lng_field}, {"width_cm", "height_cm"}, size},
+     3,
+     {column("lat"), column("lng"), {"uncertainty_m", "\u00B1", " m", true}},
+     find,
+     nullptr,
+     false},
+    {"size",
+     2,
+     {se_lat_field, se_lng_field},
+     2,
+     {column("width_cm"), column("height_cm")},
+     size,
+     nullptr,
+     false},
+    {"corner",
+     2,
+     {lat_field, lng_field},
+     2,
+     {column("se_lat"), column("se_lng")},
+     corner,
+     corner_refusal,
+     true},
 };
 
 }  // namespace
@@ -116,6 +174,13 @@ const command_spec* find_command(const std::string& name) {
     for (const command_spec& c : commands)
         if (name == c.name) return &c;
     return nullptr;
+}
+
+int results_shown(const command_spec& c, const site_options& o) {
+    int shown = 0;
+    while (shown < c.result_count && (!c.results[shown].with_uncertainty_only || o.uncertainty))
+        ++shown;
+    return shown;
 }
 
 outcome run_site(const command_spec& c, const site_options& o,

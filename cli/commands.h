@@ -7,6 +7,7 @@
 
 #include "cli/values.h"
 #include "core/map_params.h"
+#include "core/uncertainty.h"
 
 namespace cli {
 
@@ -25,28 +26,47 @@ constexpr int max_precision = 4;
 struct site_options {
     int map_no = 1;
     int corner_kind = map;
-    bool signed_values = false;  // --signed: angles signed as GIS tools write them
-    bool decimal = false;        // --decimal: find prints signed decimal degrees
-    int precision = 0;           // --precision: decimals added to the worksheet's
+    bool signed_values = false;          // --signed: angles signed as GIS tools write them
+    bool decimal = false;                // --decimal: find prints signed decimal degrees
+    int precision = 0;                   // --precision: decimals added to the worksheet's
+    bool uncertainty = false;            // --uncertainty: find adds how far the point may be off
+    double ruler_mm = default_ruler_mm;  // --ruler: what the ruler reads to, on paper
 };
 
 constexpr int max_fields = 4;
-constexpr int result_count = 2;
+constexpr int max_results = 3;
 
 struct outcome {
     int status;
-    std::string figures[result_count];  // without the worksheet's leading blanks
+    std::string figures[max_results];  // without the worksheet's leading blanks
     std::string error;
+};
+
+// One result: its CSV column, and what one site's line writes around it.
+struct result_spec {
+    const char* column;
+    const char* before;
+    const char* after;
+    bool with_uncertainty_only;  // shown only when --uncertainty is given
 };
 
 struct command_spec {
     const char* name;
-    bool takes_tick;
     int field_count;
     field_spec fields[max_fields];
-    const char* result_names[result_count];  // the CSV header's result columns
+    int result_count;
+    result_spec results[max_results];
     outcome (*compute)(const site_options& o, const double* values);
+    // Why the options leave nothing to compute, or "": checked once, ahead
+    // of every site. May be null.
+    std::string (*refusal)(const site_options& o);
+    // True when CSV rows without a header are written back under one, so
+    // that the next command in a pipe finds its columns by name.
+    bool names_its_columns;
 };
+
+// How many of the command's results the options show.
+int results_shown(const command_spec& c, const site_options& o);
 
 // The command called `name`, or null.
 const command_spec* find_command(const std::string& name);

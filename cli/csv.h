@@ -90,7 +90,6 @@ private:
 };
 
 // Writes the fields as one row ended by LF.
-void write_csv_row(std::ostream& out, const std::vector<std::string>& fields,
-                   char delimiter = ',');
+void write_csv_row(std::ostream& out, const std::vector<std::string>& fields, char delimiter = ',');
 
 }  // namespace cli

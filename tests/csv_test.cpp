@@ -357,11 +357,11 @@ const refused_case refused_cases[] = {
      "se_lat,se_lng,lat,name\n340730,1181500,341000,x\n",
      "quadfix: row 1: the header names no column for LNG (lng, longitude, lon or lon_deg); plot "
      "reads the columns se_lat, se_lng, lat, lng\n"},
-    {"a distance has no other name",
+    {"a distance in other units is not taken",
      {"find"},
-     "se_lat,se_lng,over_cm,up\n",
-     "quadfix: row 1: the header names no column for OVER (over); find reads the columns se_lat, "
-     "se_lng, over, up\n"},
+     "se_lat,se_lng,over_in,up\n",
+     "quadfix: row 1: the header names no column for OVER (over or over_cm); find reads the "
+     "columns se_lat, se_lng, over, up\n"},
     {"minutes with no degrees",
      {"size"},
      "se_lat,se_lon_min\n",
@@ -394,7 +394,8 @@ TEST(CsvFiles, AHeaderThatDoesNotNameTheFieldsIsRefusedAndNothingComputed) {
 TEST(CsvColumns, ASplitAngleJoinedInTheDegreeMarkForm) {
     const cli::command_spec& size = *cli::find_command("size");
     cli::header_reading h = cli::read_header(
-        size, {"se_lat_dir", "se_lat_sec", "se_lat_min", "se_lat_deg", "se_lon_deg", "se_lon_dir"});
+        size, {"se_lat_dir", "se_lat_sec", "se_lat_min", "se_lat_deg", "se_lon_deg", "se_lon_dir"},
+        size.result_count);
     ASSERT_EQ(h.error, "");
     const struct {
         fields row;
