@@ -98,6 +98,23 @@ status=${PIPESTATUS[0]}
 check "SIGPIPE at its default: the program dies of it, silently" \
     [ "$status" = $((128 + 13)) -a ! -s "$work/err" ]
 
+# --- A site list through corner, plot and find, one process into the next.
+printf 'call,lat,lng\nKABC,34 10 00,118 19 30\nKBAD,95,118 19 30\n' |
+    "$bin" corner --tick 2>"$work/err1" | "$bin" plot --tick 2>"$work/err2" |
+    "$bin" find --tick --uncertainty >"$work/out" 2>"$work/err3"
+statuses="${PIPESTATUS[*]}"
+cat >"$work/expected" <<'CSV'
+call,se_lat,se_lng,up_cm,over_cm,lat,lng,uncertainty_m,error
+KABC,34 10 00,118 17 30,0.00,12.81,34 10 00,118 19 30,18,
+KBAD,,,,,,,,"LAT '95' reads as 95 00 00 (decimal degrees), beyond the 90 degrees of a latitude"
+CSV
+check "corner | plot | find: every site back, the failed one with its reason" \
+    cmp -s "$work/out" "$work/expected"
+check "corner | plot | find: each stage says the row failed by its status" [ "$statuses" = "0 1 1 1" ]
+check "corner | plot | find: the reason said once, by corner" \
+    [ "$(cat "$work/err1" "$work/err2" "$work/err3")" = \
+      "quadfix: row 3: LAT '95' reads as 95 00 00 (decimal degrees), beyond the 90 degrees of a latitude" ]
+
 # --- Installing.
 prefix="$work/prefix"
 cmake --install "$(dirname "$bin")" --prefix "$prefix" >/dev/null
