@@ -183,7 +183,7 @@ private:
             take_width(map_, row_.fields);
             return first_row::site;
         }
-        header_reading h = read_header(c_, row_.fields, shown_);
+        header_reading h = read_header(c_, row_.fields);
         if (!h.error.empty()) {
             say_for_row(h.error);
             status_ = refused;

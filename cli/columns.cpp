@@ -160,10 +160,9 @@ void values_in_order(const command_spec& c, const std::vector<std::string>& row,
 
 constexpr char error_column_name[] = "error";
 
-void mark_own_column(const command_spec& c, int results, const std::string& column, int j,
-                     column_map& m) {
+void mark_own_column(const command_spec& c, const std::string& column, int j, column_map& m) {
     bool own = column == error_column_name;
-    for (int k = 0; k < results && !own; ++k) own = column == c.results[k].column;
+    for (int k = 0; k < c.result_count && !own; ++k) own = column == c.results[k].column;
     if (!own) return;
     m.own_columns.push_back(j);
     if (column == error_column_name && m.error_column < 0) m.error_column = j;
@@ -178,11 +177,10 @@ column_map fields_in_order(const command_spec& c) {
     return m;
 }
 
-header_reading read_header(const command_spec& c, const std::vector<std::string>& names,
-                           int results) {
+header_reading read_header(const command_spec& c, const std::vector<std::string>& names) {
     header_reading r;
     for (std::size_t j = 0; j < names.size(); ++j)
-        mark_own_column(c, results, column_name(names[j]), static_cast<int>(j), r.map);
+        mark_own_column(c, column_name(names[j]), static_cast<int>(j), r.map);
     r.map.field_count = c.field_count;
     r.map.named = true;
     r.map.width = static_cast<int>(names.size());

@@ -43,10 +43,9 @@ struct header_reading {
 // any letter case: the field's own (se_lat, lng, over, ...), its aliases
 // (latitude, longitude, lon), or a split angle's (lat_deg, lat_min,
 // lat_sec, lat_dir; lon_deg, ...; se_ before each for the corner).
-// Columns named as the first `results` of the command's results, or
-// "error", are its own.
-header_reading read_header(const command_spec& c, const std::vector<std::string>& names,
-                           int results);
+// Columns named as any of the command's results, shown or not, or "error"
+// are its own: a figure left from an earlier run never stands beside fresh ones.
+header_reading read_header(const command_spec& c, const std::vector<std::string>& names);
 
 // True when no field reads as a value: the row is a header, if it is first.
 bool reads_as_header(const std::vector<std::string>& fields);

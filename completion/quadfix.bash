@@ -5,19 +5,23 @@ _quadfix() {
     cur=${COMP_WORDS[COMP_CWORD]}
     prev=${COMP_WORDS[COMP_CWORD-1]}
     if [ "$COMP_CWORD" -eq 1 ]; then
-        COMPREPLY=($(compgen -W "plot find size --help --version" -- "$cur"))
+        COMPREPLY=($(compgen -W "plot find size corner --help --version" -- "$cur"))
         return
     fi
     case $prev in
         --map) COMPREPLY=($(compgen -W "1 2 3 4 5 6 7" -- "$cur")); return ;;
         --precision) COMPREPLY=($(compgen -W "0 1 2 3 4" -- "$cur")); return ;;
         --delimiter) COMPREPLY=($(compgen -W ", ; | tab" -- "$cur")); return ;;
+        # A reading in millimetres: nothing to offer but what is typed.
+        --ruler) return ;;
     esac
     local options="--map --signed --precision --delimiter --help"
     case ${COMP_WORDS[1]} in
         plot) options+=" --tick" ;;
-        find) options+=" --tick --decimal" ;;
+        find) options+=" --tick --decimal --uncertainty --ruler" ;;
         size) ;;
+        # Sheet corners are whole seconds: no --precision.
+        corner) options="${options/ --precision/} --tick" ;;
         *) return ;;
     esac
     [[ $cur == -* ]] && COMPREPLY=($(compgen -W "$options" -- "$cur"))

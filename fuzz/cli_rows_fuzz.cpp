@@ -12,9 +12,8 @@
 
 namespace {
 
-const char* const commands[] = {"plot", "find", "size"};
+const char* const commands[] = {"plot", "find", "size", "corner"};
 const char delimiters[] = {',', ';', '\t', '|'};
-constexpr int result_columns = 2;
 
 struct run_result {
     int status;
@@ -31,12 +30,14 @@ run_result run(std::vector<std::string> args, const std::string& input) {
     return {status, out.str(), err.str()};
 }
 
+// The last bit adds decimals to plot and size, the uncertainty to find.
 std::vector<std::string> options(uint8_t pick, char delimiter) {
-    std::string command = commands[pick % 3];
-    std::vector<std::string> args = {"quadfix", command, "--map", std::to_string(1 + pick / 3 % 7)};
+    std::string command = commands[pick % 4];
+    std::vector<std::string> args = {"quadfix", command, "--map", std::to_string(1 + pick / 4 % 7)};
     if (pick & 0x20 && command != "size") args.push_back("--tick");
     if (pick & 0x40) args.push_back("--signed");
-    if (pick & 0x80) args.push_back("--precision=2");
+    if (pick & 0x80 && (command == "plot" || command == "size")) args.push_back("--precision=2");
+    if (pick & 0x80 && command == "find") args.push_back("--uncertainty");
     args.push_back("--delimiter");
     args.push_back(delimiter == '\t' ? "tab" : std::string(1, delimiter));
     return args;
@@ -62,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     const char delimiter = delimiters[data[1] % 4];
     std::vector<std::string> args = options(data[0], delimiter);
+    const int result_columns = args[1] == "find" && data[0] & 0x80 ? 3 : 2;
     const std::string rest(reinterpret_cast<const char*>(data) + 2, size - 2);
     // With no values after the options the command reads rows after all.
     const std::vector<std::string> values = data[1] & 0x80 ? lines(rest) : std::vector<std::string>{};

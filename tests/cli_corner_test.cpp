@@ -243,12 +243,11 @@ const own_columns_case own_columns[] = {
      "se_lat,se_lng,width_cm,height_cm,error\n340730,1181500,,,row failed upstream\n"
      "340730,1181500,48.01,57.77,\n",
      ""},
-    {"without --uncertainty its column is passed through",
+    {"an uncertainty of an earlier run goes, even without --uncertainty",
      {"find"},
      "se_lat,se_lng,over,up,uncertainty_m\n340730,1181500,28.82,19.26,9\n",
      0,
-     "se_lat,se_lng,over,up,uncertainty_m,lat,lng,error\n"
-     "340730,1181500,28.82,19.26,9,34 10 00,118 19 30,\n",
+     "se_lat,se_lng,over,up,lat,lng,error\n340730,1181500,28.82,19.26,34 10 00,118 19 30,\n",
      ""},
 };
 

@@ -394,8 +394,7 @@ TEST(CsvFiles, AHeaderThatDoesNotNameTheFieldsIsRefusedAndNothingComputed) {
 TEST(CsvColumns, ASplitAngleJoinedInTheDegreeMarkForm) {
     const cli::command_spec& size = *cli::find_command("size");
     cli::header_reading h = cli::read_header(
-        size, {"se_lat_dir", "se_lat_sec", "se_lat_min", "se_lat_deg", "se_lon_deg", "se_lon_dir"},
-        size.result_count);
+        size, {"se_lat_dir", "se_lat_sec", "se_lat_min", "se_lat_deg", "se_lon_deg", "se_lon_dir"});
     ASSERT_EQ(h.error, "");
     const struct {
         fields row;
