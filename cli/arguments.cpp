@@ -53,6 +53,25 @@ std::string set_ruler(invocation& inv, const std::string& typed) {
     inv.site.uncertainty = true;
     return "";
 }
+// A datum option's value into `d`, or why it names none.
+std::string set_datum(const char* option, const std::string& typed, datum& d, bool& given) {
+    given = datum_named(typed, d);
+    return given ? ""
+                 : std::string(option) + " " + quoted(typed) +
+                       " is not a datum (NAD27, NAD83 or WGS84)";
+}
+std::string set_map_datum(invocation& inv, const std::string& typed) {
+    return set_datum("--map-datum", typed, inv.site.map_datum, inv.site.map_datum_given);
+}
+std::string set_point_datum(invocation& inv, const std::string& typed) {
+    return set_datum("--datum", typed, inv.site.point_datum, inv.site.point_datum_given);
+}
+std::string set_from(invocation& inv, const std::string& typed) {
+    return set_datum("--from", typed, inv.site.from, inv.site.from_given);
+}
+std::string set_to(invocation& inv, const std::string& typed) {
+    return set_datum("--to", typed, inv.site.to, inv.site.to_given);
+}
 std::string set_delimiter(invocation& inv, const std::string& typed) {
     const std::string names[] = {",", ";", "\t", "|", "tab"};
     for (const std::string& n : names)
@@ -70,15 +89,21 @@ struct option_entry {
     std::string (*set)(invocation&, const std::string&);
 };
 
+constexpr char a_datum[] = "a datum (NAD27, NAD83 or WGS84)";
+
 constexpr option_entry options[] = {
     {"--map", "a map number (1 to 7)", "plot find size corner ", set_map},
     {"--tick", nullptr, "plot find corner ", set_tick},
-    {"--signed", nullptr, "plot find size corner ", set_signed},
-    {"--precision", "a number of decimals (0 to 4)", "plot find size ", set_precision},
-    {"--decimal", nullptr, "find ", set_decimal},
+    {"--signed", nullptr, "plot find size corner datum ", set_signed},
+    {"--precision", "a number of decimals (0 to 4)", "plot find size datum ", set_precision},
+    {"--decimal", nullptr, "find datum ", set_decimal},
     {"--uncertainty", nullptr, "find ", set_uncertainty},
     {"--ruler", "a reading in millimetres (0 to 10)", "find ", set_ruler},
-    {"--delimiter", "a delimiter (, ; | or tab)", "plot find size corner ", set_delimiter},
+    {"--map-datum", a_datum, "plot find corner ", set_map_datum},
+    {"--datum", a_datum, "plot find corner ", set_point_datum},
+    {"--from", a_datum, "datum ", set_from},
+    {"--to", a_datum, "datum ", set_to},
+    {"--delimiter", "a delimiter (, ; | or tab)", "plot find size corner datum ", set_delimiter},
 };
 
 bool takes(const command_spec& c, const option_entry& o) {
@@ -106,6 +131,15 @@ std::string take_option(const command_spec& c, const std::vector<std::string>& a
     return o->set(inv, args[++i]);
 }
 
+// Why the options given leave one out that they need, or "".
+std::string missing_option(const command_spec& c, const site_options& o) {
+    if (o.point_datum_given && !o.map_datum_given)
+        return "--datum needs --map-datum, the datum the map is printed in, to convert into";
+    if (c.always_converts && !(o.from_given && o.to_given))
+        return std::string(c.name) + " needs --from and --to, the datums to convert between";
+    return "";
+}
+
 }  // namespace
 
 invocation parse_arguments(const command_spec& c, const std::vector<std::string>& args) {
@@ -122,6 +156,7 @@ invocation parse_arguments(const command_spec& c, const std::vector<std::string>
         else
             inv.error = take_option(c, args, i, inv);
     }
+    if (inv.error.empty() && !inv.help) inv.error = missing_option(c, inv.site);
     return inv;
 }
 

@@ -1,6 +1,9 @@
 #include "cli/cli.h"
 
+#include <unistd.h>
+
 #include <charconv>
+#include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,7 +157,7 @@ private:
             if (!writer_.end_row()) return output_failed();
         if (more && !(kind == first_row::header ? write_names(row_.fields) : write_site()))
             return output_failed();
-        while (next_row())
+        while (status_ != io_failed && next_row())
             if (!(row_.blank ? writer_.end_row() : write_site())) return output_failed();
         return status_;
     }
@@ -218,11 +221,17 @@ private:
     }
 
     // A row failed before stays failed with its reason, which the command
-    // that failed it has said already.
+    // that failed it has said already. Where no conversion can be made at
+    // all, the run stops there, the row unwritten.
     bool write_site() {
         std::string carried = carried_error(map_, row_.fields);
         const bool failed_before = !carried.empty();
         outcome o = failed_before ? outcome{not_computed, {}, std::move(carried)} : compute();
+        if (o.status == io_failed) {
+            messages_.say(o.error);
+            status_ = io_failed;
+            return true;
+        }
         if (o.status != computed) {
             if (!failed_before) say_for_row(o.error);
             status_ = not_computed;
@@ -247,7 +256,7 @@ private:
 };
 
 int run_command(const command_spec& c, const std::vector<std::string>& args, std::istream& in,
-                std::ostream& out, std::ostream& err) {
+                std::ostream& out, std::ostream& err, datum_converter* converter) {
     invocation inv = parse_arguments(c, args);
     if (!inv.error.empty()) return usage_error(err, inv.error);
     if (inv.help) return show_help(out);
@@ -258,11 +267,14 @@ int run_command(const command_spec& c, const std::vector<std::string>& args, std
             return refused;
         }
     }
+    if (needs_converter(c, inv.site) && !converter) return needs_datum_program;
+    inv.site.converter = converter;
     if (inv.values.empty()) return csv_run(c, inv, in, out, err).run();
     return run_one(c, inv, out, err);
 }
 
-int run_argument(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+int run_argument(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err,
+                 datum_converter* converter) {
     if (argc < 2) return usage_error(err, "no command");
     std::string first = argv[1];
     if (first == "--help" || first == "-h") return show_help(out);
@@ -274,17 +286,28 @@ int run_argument(int argc, char** argv, std::istream& in, std::ostream& out, std
         return usage_error(err, "unknown option " + quoted(first));
     const command_spec* c = find_command(first);
     if (!c) return usage_error(err, "unknown command " + quoted(first));
-    return run_command(*c, std::vector<std::string>(argv + 2, argv + argc), in, out, err);
+    return run_command(*c, std::vector<std::string>(argv + 2, argv + argc), in, out, err,
+                       converter);
 }
 
 }  // namespace
 
-int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
-    int status = run_argument(argc, argv, in, out, err);
+int run_cli(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err,
+            datum_converter* converter) {
+    int status = run_argument(argc, argv, in, out, err, converter);
+    if (status == needs_datum_program) return status;
     // What is still buffered goes out now: a write that fails here fails the run.
     out.flush();
     if (status != io_failed && !out) return output_failed(out, err);
     return status;
+}
+
+int run_cli_on_standard_streams(int argc, char** argv, datum_converter* converter) {
+    fd_inbuf input_buffer(STDIN_FILENO);
+    fd_outbuf output_buffer(STDOUT_FILENO);
+    std::istream input(&input_buffer);
+    std::ostream output(&output_buffer);
+    return run_cli(argc, argv, input, output, std::cerr, converter);
 }
 
 }  // namespace cli

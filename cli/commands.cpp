@@ -1,7 +1,9 @@
 #include "cli/commands.h"
 
+#include <cmath>
 #include <utility>
 
+#include "cli/conversions.h"
 #include "cli/figures.h"
 #include "cli/plain_number.h"
 #include "cli/quoted.h"
@@ -45,10 +47,13 @@ double as_shown(double cm) {
     return read_plain_number(shown, v) ? v : angle::atof(shown.c_str());
 }
 
-// values: SE_LAT, SE_LNG, LAT, LNG.
+// values: SE_LAT, SE_LNG, LAT, LNG; the SE corner in the map's datum, as the
+// sheet prints it.
 outcome plot(const site_options& o, const double* v) {
+    converted_point p = onto_map(o, v[2], v[3]);
+    if (!p.ok) return p.failed;
     const reference_area& area = last_reference_area(o.map_no, o.corner_kind, v[0], v[1]);
-    plot_measures r = plot_in_area(area, v[2], v[3], v[0], v[1]);
+    plot_measures r = plot_in_area(area, p.lat, p.lng, v[0], v[1]);
     if (!r.on_map)
         return failure(not_computed, from_tick_corner(o) ? "location not in the tick quadrant"
                                                          : "location not on map");
@@ -62,21 +67,20 @@ bool measured_on_map(const paper_area& a, const double* v) {
     return v[2] <= as_shown(a.width) && v[3] <= as_shown(a.height);
 }
 
-// Decimal degrees as GIS tools write them: north and east positive.
-outcome decimal_point(const site_options& o, const find_measures& r) {
-    return figures(degrees_figure(r.lat, o.precision), degrees_figure(-r.lng, o.precision));
+// Decimal degrees as GIS tools write them, north and east positive, or as
+// find prints them; empty where the degrees do not fit.
+outcome point_figures(const site_options& o, double lat, double lng) {
+    if (o.decimal)
+        return figures(degrees_figure(lat, o.precision), degrees_figure(-lng, o.precision));
+    return figures(dms_figure(lat, o.precision), dms_figure(lng, o.precision));
 }
 
-// How far the point found may be off, in whole metres rounded up.
-std::string uncertainty_figure(const site_options& o) {
-    return std::to_string(whole_metres_up(find_uncertainty_m(o.map_no, o.ruler_mm)));
-}
+std::string whole_metres_figure(double metres) { return std::to_string(whole_metres_up(metres)); }
 
-outcome found_point(const site_options& o, const find_measures& r, std::string lat,
-                    std::string lng) {
-    outcome found = o.decimal ? decimal_point(o, r) : figures(std::move(lat), std::move(lng));
-    if (o.uncertainty) found.figures[2] = uncertainty_figure(o);
-    return found;
+// How far the point found may be off: the map's reading and, where the
+// point was converted, the transformation's accuracy, root-sum-squared.
+std::string uncertainty_figure(const site_options& o, double conversion_m) {
+    return whole_metres_figure(std::hypot(find_uncertainty_m(o.map_no, o.ruler_mm), conversion_m));
 }
 
 // values: SE_LAT, SE_LNG, OVER, UP.
@@ -88,10 +92,13 @@ outcome find(const site_options& o, const double* v) {
     if (!measured_on_map(area.paper, v))
         return failure(not_computed,
                        from_tick_corner(o) ? "point not in the tick quadrant" : "point not on map");
-    std::string lat = dms_figure(r.lat, o.precision), lng = dms_figure(r.lng, o.precision);
-    if (lat.empty() || lng.empty())
+    if (dms_figure(r.lat, 0).empty() || dms_figure(r.lng, 0).empty())
         return failure(not_computed, "no point: the point found is out of range");
-    return found_point(o, r, std::move(lat), std::move(lng));
+    converted_point p = off_map(o, r.lat, r.lng);
+    if (!p.ok) return p.failed;
+    outcome found = point_figures(o, p.lat, p.lng);
+    if (o.uncertainty) found.figures[2] = uncertainty_figure(o, p.accuracy_m);
+    return found;
 }
 
 // values: SE_LAT, SE_LNG.
@@ -112,9 +119,11 @@ std::string corner_figure(double degrees, bool bare_when_positive, const char* p
     return dms_figure(-degrees, 0) + negative;
 }
 
-// values: LAT, LNG.
+// values: LAT, LNG; the corner found in the map's datum, as the sheet prints it.
 outcome corner(const site_options& o, const double* v) {
-    sheet_corner_result c = sheet_corner(o.map_no, o.corner_kind, v[0], v[1]);
+    converted_point p = onto_map(o, v[0], v[1]);
+    if (!p.ok) return p.failed;
+    sheet_corner_result c = sheet_corner(o.map_no, o.corner_kind, p.lat, p.lng);
     // Refused for every site ahead of the first: see corner_refusal.
     if (!c.found) return failure(refused, "no sheet grid for this map type");
     return figures(corner_figure(c.lat, true, " N", " S"),
@@ -128,6 +137,17 @@ std::string corner_refusal(const site_options& o) {
            "find their SE corners: read the corner off the map";
 }
 
+// values: LAT, LNG, from --from into --to.
+outcome convert(const site_options& o, const double* v) {
+    converted_point p = convert_point(o, o.from, o.to, v[0], v[1]);
+    if (!p.ok) return p.failed;
+    outcome converted = point_figures(o, p.lat, p.lng);
+    if (converted.figures[0].empty() || converted.figures[1].empty())
+        return failure(not_computed, "no point: the point converted is out of range");
+    converted.figures[2] = whole_metres_figure(p.accuracy_m);
+    return converted;
+}
+
 constexpr result_spec column(const char* name) { return {name, "", "", false}; }
 
 const command_spec commands[] = {
@@ -138,6 +158,7 @@ const command_spec commands[] = {
      {column("up_cm"), column("over_cm")},
      plot,
      nullptr,
+     false,
      false},
     {"find",
      4,
@@ -149,6 +170,7 @@ const command_spec commands[] = {
      {column("lat"), column("lng"), {"uncertainty_m", "\u00B1", " m", true}},
      find,
      nullptr,
+     false,
      false},
     {"size",
      2,
@@ -157,6 +179,7 @@ const command_spec commands[] = {
      {column("width_cm"), column("height_cm")},
      size,
      nullptr,
+     false,
      false},
     {"corner",
      2,
@@ -165,6 +188,16 @@ const command_spec commands[] = {
      {column("se_lat"), column("se_lng")},
      corner,
      corner_refusal,
+     true,
+     false},
+    {"datum",
+     2,
+     {lat_field, lng_field},
+     3,
+     {column("datum_lat"), column("datum_lng"), {"accuracy_m", "\u00B1", " m", false}},
+     convert,
+     nullptr,
+     false,
      true},
 };
 
@@ -174,6 +207,14 @@ const command_spec* find_command(const std::string& name) {
     for (const command_spec& c : commands)
         if (name == c.name) return &c;
     return nullptr;
+}
+
+bool converts_datums(const site_options& o) {
+    return o.map_datum_given && o.point_datum_given && o.map_datum != o.point_datum;
+}
+
+bool needs_converter(const command_spec& c, const site_options& o) {
+    return c.always_converts || converts_datums(o);
 }
 
 int results_shown(const command_spec& c, const site_options& o) {

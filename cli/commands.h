@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/values.h"
+#include "core/datum.h"
 #include "core/map_params.h"
 #include "core/uncertainty.h"
 
@@ -31,7 +32,17 @@ struct site_options {
     int precision = 0;                   // --precision: decimals added to the worksheet's
     bool uncertainty = false;            // --uncertainty: find adds how far the point may be off
     double ruler_mm = default_ruler_mm;  // --ruler: what the ruler reads to, on paper
+    // --map-datum and --datum: the map's datum and that of the points typed
+    // or wanted; --from and --to of the datum command.
+    bool map_datum_given = false, point_datum_given = false;
+    datum map_datum = datum::nad27, point_datum = datum::nad27;
+    bool from_given = false, to_given = false;
+    datum from = datum::nad27, to = datum::nad27;
+    datum_converter* converter = nullptr;  // null where no conversion can be made
 };
+
+// True when the points typed or wanted are in another datum than the map's.
+bool converts_datums(const site_options& o);
 
 constexpr int max_fields = 4;
 constexpr int max_results = 3;
@@ -63,7 +74,11 @@ struct command_spec {
     // True when CSV rows without a header are written back under one, so
     // that the next command in a pipe finds its columns by name.
     bool names_its_columns;
+    bool always_converts;  // the datum command, which converts whatever its options
 };
+
+// True when the command, with these options, converts between datums.
+bool needs_converter(const command_spec& c, const site_options& o);
 
 // How many of the command's results the options show.
 int results_shown(const command_spec& c, const site_options& o);

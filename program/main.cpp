@@ -2,25 +2,23 @@
 
 #include <clocale>
 #include <cstdio>
-#include <iostream>
 #include <string>
 
 #include "cli/cli.h"
-#include "cli/output.h"
 #include "console/console.h"
 #include "console/terminal.h"
+#include "program/datum_program.h"
 #include "worksheet/quadfix.h"
 
 int main(int argc, char** argv) {
     // Arguments name a command of the front end, which needs no terminal. Its
     // input and output are the descriptors themselves, buffered, untied, and
     // their failures kept.
+    // A command that converts between datums is run by the program that
+    // holds PROJ, so that this one starts and runs without loading it.
     if (argc > 1) {
-        cli::fd_inbuf input_buffer(STDIN_FILENO);
-        cli::fd_outbuf output_buffer(STDOUT_FILENO);
-        std::istream input(&input_buffer);
-        std::ostream output(&output_buffer);
-        return cli::run_cli(argc, argv, input, output, std::cerr);
+        int status = cli::run_cli_on_standard_streams(argc, argv, nullptr);
+        return status == cli::needs_datum_program ? run_datum_program(argv) : status;
     }
     // Character types from the environment, for the terminal's glyphs; numbers
     // stay in the C locale, so that a point is always the decimal point.

@@ -1,0 +1,162 @@
+#include "datum/proj_converter.h"
+
+#include <proj.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int datum_count = 3;
+
+const char* crs_code(datum d) {
+    switch (d) {
+        case datum::nad27: return "EPSG:4267";
+        case datum::nad83: return "EPSG:4269";
+        default: return "EPSG:4326";
+    }
+}
+
+int index_of(datum d) { return static_cast<int>(d); }
+
+// One transformation PROJ offers between two datums, with what it says of
+// itself: its accuracy in metres and the box of its area of use.
+struct transformation {
+    PJ* op;
+    double accuracy_m;
+    double west, south, east, north;  // degrees, east-positive
+};
+
+bool covers(const transformation& t, double lat, double lng_east) {
+    if (lat < t.south || lat > t.north) return false;
+    // A box across the antimeridian has its west edge east of its east edge.
+    if (t.west <= t.east) return lng_east >= t.west && lng_east <= t.east;
+    return lng_east >= t.west || lng_east <= t.east;
+}
+
+struct pair_transformations {
+    bool made = false;
+    conversion_status failure = conversion_status::converted;
+    std::string error;
+    std::vector<transformation> candidates;
+};
+
+std::string hemisphere_text(double degrees, char positive, char negative) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f %c", std::fabs(degrees),
+                  degrees < 0 ? negative : positive);
+    return text;
+}
+
+class proj_converter final : public datum_converter {
+public:
+    proj_converter() = default;
+    ~proj_converter() override {
+        for (auto& row : pairs_)
+            for (pair_transformations& p : row)
+                for (transformation& t : p.candidates) proj_destroy(t.op);
+        if (ctx_) proj_context_destroy(ctx_);
+    }
+    proj_converter(const proj_converter&) = delete;
+    proj_converter& operator=(const proj_converter&) = delete;
+
+    datum_conversion convert(datum from, datum to, double lat, double lng) override {
+        pair_transformations& p = pairs_[index_of(from)][index_of(to)];
+        if (!p.made) make(from, to, p);
+        if (p.failure != conversion_status::converted) return {p.failure, 0, 0, 0, p.error};
+        const transformation* best = most_accurate_covering(p, lat, -lng);
+        if (!best) return no_transformation(from, to, lat, lng);
+        PJ_COORD r = proj_trans(best->op, PJ_FWD, proj_coord(lat, -lng, 0, 0));
+        if (!std::isfinite(r.v[0]) || !std::isfinite(r.v[1]))
+            return no_transformation(from, to, lat, lng);
+        return {conversion_status::converted, r.v[0], -r.v[1], best->accuracy_m, {}};
+    }
+
+private:
+    static datum_conversion no_transformation(datum from, datum to, double lat, double lng) {
+        return {conversion_status::no_transformation, 0, 0, 0,
+                std::string("no transformation of known accuracy from ") + datum_name(from) +
+                    " to " + datum_name(to) + " covers " + hemisphere_text(lat, 'N', 'S') + " " +
+                    hemisphere_text(lng, 'W', 'E')};
+    }
+
+    static const transformation* most_accurate_covering(const pair_transformations& p, double lat,
+                                                        double lng_east) {
+        const transformation* best = nullptr;
+        for (const transformation& t : p.candidates)
+            if (covers(t, lat, lng_east) && (!best || t.accuracy_m < best->accuracy_m)) best = &t;
+        return best;
+    }
+
+    void unavailable(pair_transformations& p, const std::string& why) {
+        p.failure = conversion_status::unavailable;
+        p.error = "the datum conversions cannot be made: " + why;
+    }
+
+    std::string context_error() {
+        return proj_context_errno_string(ctx_, proj_context_errno(ctx_));
+    }
+
+    void make(datum from, datum to, pair_transformations& p) {
+        p.made = true;
+        if (!ctx_) ctx_ = proj_context_create();
+        if (!ctx_) return unavailable(p, "PROJ cannot start");
+        PJ* source = proj_create(ctx_, crs_code(from));
+        PJ* target = proj_create(ctx_, crs_code(to));
+        if (source && target)
+            list_transformations(source, target, p);
+        else
+            unavailable(p, "PROJ's database cannot be read (" + context_error() + ")");
+        proj_destroy(source);
+        proj_destroy(target);
+    }
+
+    // Every transformation PROJ can carry out here, whatever its area: one
+    // of unknown accuracy (a "ballpark" one among them) or with no area of
+    // use is left out, and so is one whose grids are not installed.
+    void list_transformations(PJ* source, PJ* target, pair_transformations& p) {
+        PJ_OPERATION_FACTORY_CONTEXT* factory =
+            proj_create_operation_factory_context(ctx_, nullptr);
+        if (!factory)
+            return unavailable(p, "PROJ's database cannot be read (" + context_error() + ")");
+        proj_operation_factory_context_set_allow_ballpark_transformations(ctx_, factory, 0);
+        proj_operation_factory_context_set_grid_availability_use(
+            ctx_, factory, PROJ_GRID_AVAILABILITY_DISCARD_OPERATION_IF_MISSING_GRID);
+        proj_operation_factory_context_set_spatial_criterion(
+            ctx_, factory, PROJ_SPATIAL_CRITERION_PARTIAL_INTERSECTION);
+        PJ_OBJ_LIST* list = proj_create_operations(ctx_, source, target, factory);
+        if (!list) {
+            proj_operation_factory_context_destroy(factory);
+            return unavailable(p, "PROJ lists no transformations (" + context_error() + ")");
+        }
+        for (int i = 0, n = proj_list_get_count(list); i < n; ++i)
+            keep_if_known(proj_list_get(ctx_, list, i), p);
+        proj_list_destroy(list);
+        proj_operation_factory_context_destroy(factory);
+    }
+
+    void keep_if_known(PJ* op, pair_transformations& p) {
+        transformation t{op, 0, 0, 0, 0, 0};
+        const char* area = nullptr;
+        t.accuracy_m = op ? proj_coordoperation_get_accuracy(ctx_, op) : -1;
+        const bool known =
+            op && t.accuracy_m >= 0 && proj_coordoperation_is_instantiable(ctx_, op) &&
+            proj_get_area_of_use(ctx_, op, &t.west, &t.south, &t.east, &t.north, &area) &&
+            t.west > -1000;
+        if (known)
+            p.candidates.push_back(t);
+        else
+            proj_destroy(op);
+    }
+
+    PJ_CONTEXT* ctx_ = nullptr;
+    pair_transformations pairs_[datum_count][datum_count];
+};
+
+}  // namespace
+
+std::unique_ptr<datum_converter> proj_datum_converter() {
+    return std::make_unique<proj_converter>();
+}
