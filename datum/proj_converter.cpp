@@ -95,14 +95,26 @@ private:
         p.error = "the datum conversions cannot be made: " + why;
     }
 
+    // What PROJ said first went wrong, which names the cause: its own log
+    // line where it wrote one.
     std::string context_error() {
+        if (!first_log_.empty()) return first_log_;
         return proj_context_errno_string(ctx_, proj_context_errno(ctx_));
+    }
+
+    // PROJ's messages are kept for ours rather than written to standard error.
+    static void keep_log(void* self, int, const char* message) {
+        std::string& kept = static_cast<proj_converter*>(self)->first_log_;
+        if (message && kept.empty()) kept = message;
     }
 
     void make(datum from, datum to, pair_transformations& p) {
         p.made = true;
-        if (!ctx_) ctx_ = proj_context_create();
-        if (!ctx_) return unavailable(p, "PROJ cannot start");
+        if (!ctx_) {
+            ctx_ = proj_context_create();
+            if (!ctx_) return unavailable(p, "PROJ cannot start");
+            proj_log_func(ctx_, this, keep_log);
+        }
         PJ* source = proj_create(ctx_, crs_code(from));
         PJ* target = proj_create(ctx_, crs_code(to));
         if (source && target)
@@ -152,6 +164,7 @@ private:
     }
 
     PJ_CONTEXT* ctx_ = nullptr;
+    std::string first_log_;
     pair_transformations pairs_[datum_count][datum_count];
 };
 

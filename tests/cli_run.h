@@ -13,12 +13,12 @@ namespace test {
 
 // `args` after the program's name, on the streams given; the exit status.
 inline int run_cli(std::vector<std::string> args, std::istream& in, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, datum_converter* converter = nullptr) {
     args.insert(args.begin(), "quadfix");
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    return cli::run_cli(static_cast<int>(args.size()), argv.data(), in, out, err);
+    return cli::run_cli(static_cast<int>(args.size()), argv.data(), in, out, err, converter);
 }
 
 struct cli_result {
@@ -27,10 +27,11 @@ struct cli_result {
 };
 
 // `args` with `input` on standard input.
-inline cli_result run_cli(const std::vector<std::string>& args, const std::string& input = "") {
+inline cli_result run_cli(const std::vector<std::string>& args, const std::string& input = "",
+                          datum_converter* converter = nullptr) {
     std::istringstream in(input);
     std::ostringstream out, err;
-    int status = run_cli(args, in, out, err);
+    int status = run_cli(args, in, out, err, converter);
     return {status, out.str(), err.str()};
 }
 
