@@ -115,10 +115,32 @@ check "corner | plot | find: the reason said once, by corner" \
     [ "$(cat "$work/err1" "$work/err2" "$work/err3")" = \
       "quadfix: row 3: LAT '95' reads as 95 00 00 (decimal degrees), beyond the 90 degrees of a latitude" ]
 
+# --- Datum conversions, run by the datum program beside the binary.
+run plot --map-datum NAD27 --datum NAD83 340730 1181500 341000 1181930
+check "datum: a NAD 83 location on a NAD 27 sheet" [ "$out" = "19.26 28.48" -a "$status" = 0 ]
+printf 'lat,lng\n34.2,118.3\n' | "$bin" datum --from NAD27 --to NAD83 >"$work/out" 2>"$work/err"
+check "datum: CSV rows through the datum program" \
+    [ "$(cat "$work/out")" = "$(printf 'lat,lng,datum_lat,datum_lng,accuracy_m,error\n34.2,118.3,34 12 00,118 18 03,11,')" ]
+PROJ_DATA=/nonexistent run datum --from NAD27 --to NAD83 34 118
+check "datum: no PROJ database is status 3 with the reason" \
+    [ "$status" = 3 -a -z "$out" -a "$err" = "quadfix: the datum conversions cannot be made: PROJ's database cannot be read (proj_create: Cannot find proj.db)" ]
+check "the program itself does not load PROJ" sh -c "! ldd '$bin' 2>/dev/null | grep -q libproj"
+mkdir -p "$work/alone"
+cp "$bin" "$work/alone/quadfix"
+"$work/alone/quadfix" datum --from NAD27 --to NAD83 34 118 >"$work/out" 2>"$work/err"
+status=$?
+check "without the datum program: status 3 and no figure" [ "$status" = 3 -a ! -s "$work/out" ]
+check "without the datum program: saying where it was looked for" \
+    grep -q "quadfix-datum, which is not installed (looked for $work/alone/quadfix-datum" "$work/err"
+check "without the datum program the plain commands still work" \
+    [ "$("$work/alone/quadfix" plot 340730 1181500 341000 1181930)" = "19.26 28.82" ]
+
 # --- Installing.
 prefix="$work/prefix"
 cmake --install "$(dirname "$bin")" --prefix "$prefix" >/dev/null
 check "installed: bin/quadfix runs" [ "$("$prefix/bin/quadfix" --version)" = "quadfix $version" ]
+check "installed: quadfix runs the datum program from libexec" \
+    [ "$("$prefix/bin/quadfix" datum --from NAD27 --to NAD83 340730 1181500)" = "34 07 30 118 15 03 ±11 m" ]
 page="$prefix/share/man/man1/quadfix.1"
 check "installed: share/man/man1/quadfix.1" [ -f "$page" ]
 if command -v man >/dev/null; then
