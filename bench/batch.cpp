@@ -116,8 +116,9 @@ std::vector<site> sites(long rows) {
     std::uniform_int_distribution<long> lat(25 * 8, 48 * 8), lng(68 * 8, 124 * 8), within(0, 450);
     std::uniform_real_distribution<double> up(0, 57), over(0, 42);
     std::vector<site> s(static_cast<size_t>(rows));
-    for (site& one : s) one = {lat(random) * 450, lng(random) * 450, within(random),
-                               within(random), up(random), over(random)};
+    for (site& one : s)
+        one = {lat(random) * 450, lng(random) * 450, within(random),
+               within(random),    up(random),        over(random)};
     return s;
 }
 
@@ -133,8 +134,8 @@ std::string plot_line(const site& s) {
            dms(s.se_lng_s + s.west_s);
 }
 std::string plot_off_map_line(const site& s) {
-    return dms(s.se_lat_s) + "," + dms(s.se_lng_s) + "," + dms(s.se_lat_s + 900 + s.north_s) +
-           "," + dms(s.se_lng_s + s.west_s);
+    return dms(s.se_lat_s) + "," + dms(s.se_lng_s) + "," + dms(s.se_lat_s + 900 + s.north_s) + "," +
+           dms(s.se_lng_s + s.west_s);
 }
 std::string find_line(const site& s) {
     char distances[32];
@@ -145,6 +146,11 @@ std::string find_line(const site& s) {
 std::string cs2cs_line(const site& s) {
     return decimal(-static_cast<double>(s.se_lng_s + s.west_s) / 3600) + " " +
            decimal(static_cast<double>(s.se_lat_s + s.north_s) / 3600);
+}
+// cs2cs EPSG:4267 EPSG:4269: latitude and longitude east-positive, as EPSG orders them.
+std::string cs2cs_datum_line(const site& s) {
+    return decimal(static_cast<double>(s.se_lat_s + s.north_s) / 3600) + " " +
+           decimal(-static_cast<double>(s.se_lng_s + s.west_s) / 3600);
 }
 // GeodSolve -i: the geodesic from the SE corner to the site.
 std::string geodsolve_line(const site& s) {
@@ -171,6 +177,12 @@ struct measure {
     const char* label;
     std::vector<std::string> argv;
     std::string input;
+    // Ours: the measure it is compared with (by label), the least ratio of
+    // rows per second to it and the most memory it may take.
+    const char* compared_with = nullptr;
+    double least_ratio = 0;
+    double most_mb = 0;
+    const char* aim = "";
 };
 
 struct result {
@@ -178,24 +190,35 @@ struct result {
     timing t;
 };
 
-void print_table(const std::vector<result>& results, long rows, double reference_rate) {
+double rate_of(const std::vector<result>& results, long rows, const char* label) {
+    for (const result& r : results)
+        if (label && std::string(r.m->label) == label)
+            return static_cast<double>(rows) / r.t.seconds;
+    return 0;
+}
+
+void print_table(const std::vector<result>& results, long rows) {
     std::printf("\n| %-44s | %10s | %7s | %10s | %-28s | %-6s |\n", "batch", "rows/s", "peak MB",
                 "ratio", "aim", "");
-    std::printf("|----------------------------------------------|------------|---------|"
-                "------------|------------------------------|--------|\n");
+    std::printf(
+        "|----------------------------------------------|------------|---------|"
+        "------------|------------------------------|--------|\n");
     for (const result& r : results) {
         double rate = static_cast<double>(rows) / r.t.seconds;
         double mb = static_cast<double>(r.t.peak_kb) / 1024;
-        bool ours = r.m->argv[1] == "plot" || r.m->argv[1] == "find";
+        const bool ours = r.m->compared_with != nullptr;
+        const double reference_rate = rate_of(results, rows, r.m->compared_with);
         char ratio[16] = "-";
-        if (ours && reference_rate > 0) std::snprintf(ratio, sizeof ratio, "%.2f", rate / reference_rate);
-        const char* aim = ours ? "ratio >= 3 to cs2cs, < 3 MB" : "";
+        if (ours && reference_rate > 0)
+            std::snprintf(ratio, sizeof ratio, "%.2f", rate / reference_rate);
         const char* verdict = "";
         if (ours)
-            verdict = (reference_rate <= 0 || rate >= 3 * reference_rate) && mb < 3 ? "met"
-                                                                                     : "MISSED";
+            verdict = (reference_rate <= 0 || rate >= r.m->least_ratio * reference_rate) &&
+                              (r.m->most_mb <= 0 || mb < r.m->most_mb)
+                          ? "met"
+                          : "MISSED";
         std::printf("| %-44s | %10.0f | %7.2f | %10s | %-28s | %-6s |\n", r.m->label, rate, mb,
-                    ratio, aim, verdict);
+                    ratio, r.m->aim, verdict);
     }
 }
 
@@ -217,24 +240,37 @@ int main(int argc, char** argv) {
     const std::vector<site> all = sites(rows);
     const std::string plot_in = dir + "/plot.csv", off_in = dir + "/off.csv",
                       find_in = dir + "/find.csv", cs2cs_in = dir + "/cs2cs.txt",
-                      geod_in = dir + "/geod.txt";
+                      cs2cs_datum_in = dir + "/cs2cs_datum.txt", geod_in = dir + "/geod.txt";
     write_file(plot_in, all, plot_line);
     write_file(off_in, all, plot_off_map_line);
     write_file(find_in, all, find_line);
     write_file(cs2cs_in, all, cs2cs_line);
+    write_file(cs2cs_datum_in, all, cs2cs_datum_line);
     write_file(geod_in, all, geodsolve_line);
 
+    const char* const utm = "cs2cs, geographic to UTM zone 14";
+    const char* const nad27_to_nad83 = "cs2cs EPSG:4267 EPSG:4269, the same sites";
+    const char* const plain_aim = "ratio >= 3 to cs2cs, < 3 MB";
     std::vector<measure> measures = {
-        {"quadfix plot, every row on the map", {quadfix, "plot"}, plot_in},
-        {"quadfix plot, every row off the map", {quadfix, "plot"}, off_in},
-        {"quadfix find", {quadfix, "find"}, find_in},
+        {"quadfix plot, every row on the map", {quadfix, "plot"}, plot_in, utm, 3, 3, plain_aim},
+        {"quadfix plot, every row off the map", {quadfix, "plot"}, off_in, utm, 3, 3, plain_aim},
+        {"quadfix find", {quadfix, "find"}, find_in, utm, 3, 3, plain_aim},
+        {"quadfix plot, NAD 83 sites on NAD 27 maps",
+         {quadfix, "plot", "--map-datum", "NAD27", "--datum", "NAD83"},
+         plot_in,
+         nad27_to_nad83,
+         1,
+         0,
+         "ratio >= 1 to cs2cs NAD27 to 83"},
     };
     const std::string cs2cs = "/usr/bin/cs2cs", geodsolve = "/usr/bin/GeodSolve";
-    if (installed(cs2cs))
-        measures.push_back({"cs2cs, geographic to UTM zone 14",
-                            {cs2cs, "+proj=longlat", "+datum=WGS84", "+to", "+proj=utm",
-                             "+zone=14", "+datum=WGS84"},
+    if (installed(cs2cs)) {
+        measures.push_back({utm,
+                            {cs2cs, "+proj=longlat", "+datum=WGS84", "+to", "+proj=utm", "+zone=14",
+                             "+datum=WGS84"},
                             cs2cs_in});
+        measures.push_back({nad27_to_nad83, {cs2cs, "EPSG:4267", "EPSG:4269"}, cs2cs_datum_in});
+    }
     if (installed(geodsolve))
         measures.push_back({"GeodSolve -i, corner to site", {geodsolve, "-i"}, geod_in});
 
@@ -248,18 +284,14 @@ int main(int argc, char** argv) {
             runs[i].push_back(t);
         }
     std::vector<result> results;
-    double reference_rate = 0;
-    for (size_t i = 0; i < measures.size(); ++i) {
-        results.push_back({&measures[i], median(runs[i])});
-        if (measures[i].argv[0] == cs2cs)
-            reference_rate = static_cast<double>(rows) / results.back().t.seconds;
-    }
+    for (size_t i = 0; i < measures.size(); ++i) results.push_back({&measures[i], median(runs[i])});
     std::printf("\n%ld rows of each, the median of %d runs", rows, repeats);
     if (!installed(cs2cs) || !installed(geodsolve))
-        std::printf(" (cs2cs from proj-bin, GeodSolve from geographiclib-tools: not all installed)");
+        std::printf(
+            " (cs2cs from proj-bin, GeodSolve from geographiclib-tools: not all installed)");
     std::printf(":\n");
-    print_table(results, rows, reference_rate);
-    for (const std::string& path : {plot_in, off_in, find_in, cs2cs_in, geod_in})
+    print_table(results, rows);
+    for (const std::string& path : {plot_in, off_in, find_in, cs2cs_in, cs2cs_datum_in, geod_in})
         std::remove(path.c_str());
     rmdir(dir.c_str());
     return 0;

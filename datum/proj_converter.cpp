@@ -2,6 +2,7 @@
 
 #include <proj.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -66,12 +67,15 @@ public:
         pair_transformations& p = pairs_[index_of(from)][index_of(to)];
         if (!p.made) make(from, to, p);
         if (p.failure != conversion_status::converted) return {p.failure, 0, 0, 0, p.error};
-        const transformation* best = most_accurate_covering(p, lat, -lng);
-        if (!best) return no_transformation(from, to, lat, lng);
-        PJ_COORD r = proj_trans(best->op, PJ_FWD, proj_coord(lat, -lng, 0, 0));
-        if (!std::isfinite(r.v[0]) || !std::isfinite(r.v[1]))
-            return no_transformation(from, to, lat, lng);
-        return {conversion_status::converted, r.v[0], -r.v[1], best->accuracy_m, {}};
+        // The most accurate first; a grid may not reach every point of its
+        // area's box, and the next then serves.
+        for (const transformation& t : p.candidates) {
+            if (!covers(t, lat, -lng)) continue;
+            PJ_COORD r = proj_trans(t.op, PJ_FWD, proj_coord(lat, -lng, 0, 0));
+            if (std::isfinite(r.v[0]) && std::isfinite(r.v[1]))
+                return {conversion_status::converted, r.v[0], -r.v[1], t.accuracy_m, {}};
+        }
+        return no_transformation(from, to, lat, lng);
     }
 
 private:
@@ -80,14 +84,6 @@ private:
                 std::string("no transformation of known accuracy from ") + datum_name(from) +
                     " to " + datum_name(to) + " covers " + hemisphere_text(lat, 'N', 'S') + " " +
                     hemisphere_text(lng, 'W', 'E')};
-    }
-
-    static const transformation* most_accurate_covering(const pair_transformations& p, double lat,
-                                                        double lng_east) {
-        const transformation* best = nullptr;
-        for (const transformation& t : p.candidates)
-            if (covers(t, lat, lng_east) && (!best || t.accuracy_m < best->accuracy_m)) best = &t;
-        return best;
     }
 
     void unavailable(pair_transformations& p, const std::string& why) {
@@ -147,6 +143,10 @@ private:
             keep_if_known(proj_list_get(ctx_, list, i), p);
         proj_list_destroy(list);
         proj_operation_factory_context_destroy(factory);
+        std::stable_sort(p.candidates.begin(), p.candidates.end(),
+                         [](const transformation& a, const transformation& b) {
+                             return a.accuracy_m < b.accuracy_m;
+                         });
     }
 
     void keep_if_known(PJ* op, pair_transformations& p) {
