@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "cli_run.h"
+#include "site_cases.h"
 
 namespace {
 
 using test::cli_result;
 using test::run_cli;
+using test::site_case;
 
-struct one_site_case {
-    const char* what;
-    std::vector<std::string> args;
-    int status;
-    const char* out;
-};
-
-const one_site_case corner_cases[] = {
+const site_case corner_cases[] = {
     {"a 7.5' sheet", {"corner", "34.13", "118.26"}, 0, "34 07 30 118 15 00\n"},
     {"its tick quadrant", {"corner", "--tick", "34.1667", "118.325"}, 0, "34 10 00 118 17 30\n"},
     {"a point on the north and west edges: the sheet to the NW",
@@ -53,7 +48,7 @@ const one_site_case corner_cases[] = {
 };
 
 TEST(CornerCommand, OneSite) {
-    for (const one_site_case& c : corner_cases) {
+    for (const site_case& c : corner_cases) {
         cli_result r = run_cli(c.args);
         EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
         EXPECT_EQ(r.out, c.out) << c.what;
@@ -99,7 +94,7 @@ TEST(CornerCommand, ItsCornerTakenByPlotHoldsThePoint) {
     }
 }
 
-const one_site_case uncertainty_cases[] = {
+const site_case uncertainty_cases[] = {
     {"map 1 at the default reading",
      {"find", "--uncertainty", "340730", "1181500", "28.82", "19.26"},
      0,
@@ -134,7 +129,7 @@ const one_site_case uncertainty_cases[] = {
 };
 
 TEST(FindUncertaintyOption, OneSite) {
-    for (const one_site_case& c : uncertainty_cases) {
+    for (const site_case& c : uncertainty_cases) {
         cli_result r = run_cli(c.args);
         EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
         EXPECT_EQ(r.out, c.out) << c.what;

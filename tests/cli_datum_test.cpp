@@ -10,10 +10,12 @@
 #include "cli/cli.h"
 #include "cli_run.h"
 #include "datum/proj_converter.h"
+#include "site_cases.h"
 
 namespace {
 
 using test::cli_result;
+using test::site_case;
 
 struct DatumCommandLine : ::testing::Test {
     std::unique_ptr<datum_converter> proj = proj_datum_converter();
@@ -22,19 +24,11 @@ struct DatumCommandLine : ::testing::Test {
     }
 };
 
-struct one_site_case {
-    const char* what;
-    std::vector<std::string> args;
-    int status;
-    const char* out;
-    const char* err;
-};
-
 const char* const no_transformation_at_sea =
     "quadfix: no transformation of known accuracy from NAD 27 to NAD 83 covers 10.000000 N "
     "150.000000 W\n";
 
-const one_site_case one_site[] = {
+const site_case one_site[] = {
     {"plot: a NAD 83 location on a NAD 27 sheet",
      {"plot", "--map-datum", "NAD27", "--datum", "NAD83", "340730", "1181500", "341000", "1181930"},
      0,
@@ -82,14 +76,7 @@ const one_site_case one_site[] = {
      "150.000000 W\n"},
 };
 
-TEST_F(DatumCommandLine, OneSite) {
-    for (const one_site_case& c : one_site) {
-        cli_result r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
-        EXPECT_EQ(r.out, c.out) << c.what;
-        EXPECT_EQ(r.err, c.err) << c.what;
-    }
-}
+TEST_F(DatumCommandLine, OneSite) { test::expect_sites(one_site, proj.get()); }
 
 TEST_F(DatumCommandLine, ARowThatCannotBeConvertedFailsAndTheRunGoesOn) {
     cli_result r = run({"datum", "--from", "NAD27", "--to", "NAD83"},
@@ -103,7 +90,7 @@ TEST_F(DatumCommandLine, ARowThatCannotBeConvertedFailsAndTheRunGoesOn) {
               "C,40,75,40 00 00,74 59 59,14,\n");
 }
 
-const one_site_case refused[] = {
+const site_case refused[] = {
     {"--datum without the map's",
      {"plot", "--datum", "NAD83", "340730", "1181500", "341000", "1181930"},
      2,
@@ -127,7 +114,7 @@ const one_site_case refused[] = {
 };
 
 TEST_F(DatumCommandLine, OptionsThatCannotWorkAreRefused) {
-    for (const one_site_case& c : refused) {
+    for (const site_case& c : refused) {
         cli_result r = run(c.args);
         EXPECT_EQ(r.status, c.status) << c.what;
         EXPECT_EQ(r.out, c.out) << c.what;
