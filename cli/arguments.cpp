@@ -134,7 +134,7 @@ std::string take_option(const command_spec& c, const std::vector<std::string>& a
 // Why the options given leave one out that they need, or "".
 std::string missing_option(const command_spec& c, const site_options& o) {
     if (o.point_datum_given && !o.map_datum_given)
-        return "--datum needs --map-datum, the datum the map is printed in, to convert into";
+        return "--datum needs --map-datum, the map's datum to convert into";
     if (c.always_converts && !(o.from_given && o.to_given))
         return std::string(c.name) + " needs --from and --to, the datums to convert between";
     return "";

@@ -75,6 +75,12 @@ outcome point_figures(const site_options& o, double lat, double lng) {
     return figures(dms_figure(lat, o.precision), dms_figure(lng, o.precision));
 }
 
+// False where the point's whole degrees do not fit the worksheet's text.
+bool fits_worksheet(const site_options& o, const outcome& point, double lat, double lng) {
+    if (!o.decimal) return !point.figures[0].empty() && !point.figures[1].empty();
+    return angle::ddmmss_parts(lat).shown && angle::ddmmss_parts(lng).shown;
+}
+
 std::string whole_metres_figure(double metres) { return std::to_string(whole_metres_up(metres)); }
 
 // How far the point found may be off: the map's reading and, where the
@@ -92,11 +98,11 @@ outcome find(const site_options& o, const double* v) {
     if (!measured_on_map(area.paper, v))
         return failure(not_computed,
                        from_tick_corner(o) ? "point not in the tick quadrant" : "point not on map");
-    if (dms_figure(r.lat, 0).empty() || dms_figure(r.lng, 0).empty())
-        return failure(not_computed, "no point: the point found is out of range");
     converted_point p = off_map(o, r.lat, r.lng);
     if (!p.ok) return p.failed;
     outcome found = point_figures(o, p.lat, p.lng);
+    if (!fits_worksheet(o, found, p.lat, p.lng))
+        return failure(not_computed, "no point: the point found is out of range");
     if (o.uncertainty) found.figures[2] = uncertainty_figure(o, p.accuracy_m);
     return found;
 }
@@ -142,7 +148,7 @@ outcome convert(const site_options& o, const double* v) {
     converted_point p = convert_point(o, o.from, o.to, v[0], v[1]);
     if (!p.ok) return p.failed;
     outcome converted = point_figures(o, p.lat, p.lng);
-    if (converted.figures[0].empty() || converted.figures[1].empty())
+    if (!fits_worksheet(o, converted, p.lat, p.lng))
         return failure(not_computed, "no point: the point converted is out of range");
     converted.figures[2] = whole_metres_figure(p.accuracy_m);
     return converted;

@@ -2,7 +2,6 @@
 
 #include <proj.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -41,8 +40,13 @@ struct pair_transformations {
     bool made = false;
     conversion_status failure = conversion_status::converted;
     std::string error;
+    PJ* chosen_by_proj = nullptr;  // PROJ's own choice of transformation for each point
     std::vector<transformation> candidates;
 };
+
+bool same_point(const PJ_COORD& a, const PJ_COORD& b) {
+    return a.v[0] == b.v[0] && a.v[1] == b.v[1];
+}
 
 std::string hemisphere_text(double degrees, char positive, char negative) {
     char text[32];
@@ -56,8 +60,10 @@ public:
     proj_converter() = default;
     ~proj_converter() override {
         for (auto& row : pairs_)
-            for (pair_transformations& p : row)
+            for (pair_transformations& p : row) {
                 for (transformation& t : p.candidates) proj_destroy(t.op);
+                proj_destroy(p.chosen_by_proj);
+            }
         if (ctx_) proj_context_destroy(ctx_);
     }
     proj_converter(const proj_converter&) = delete;
@@ -67,15 +73,23 @@ public:
         pair_transformations& p = pairs_[index_of(from)][index_of(to)];
         if (!p.made) make(from, to, p);
         if (p.failure != conversion_status::converted) return {p.failure, 0, 0, 0, p.error};
-        // The most accurate first; a grid may not reach every point of its
-        // area's box, and the next then serves.
-        for (const transformation& t : p.candidates) {
-            if (!covers(t, lat, -lng)) continue;
-            PJ_COORD r = proj_trans(t.op, PJ_FWD, proj_coord(lat, -lng, 0, 0));
-            if (std::isfinite(r.v[0]) && std::isfinite(r.v[1]))
-                return {conversion_status::converted, r.v[0], -r.v[1], t.accuracy_m, {}};
-        }
-        return no_transformation(from, to, lat, lng);
+        // PROJ chooses the transformation for the point. Which one it chose
+        // is known by the candidate whose area holds the point and that gives
+        // the very same figures; where none does, PROJ went beyond every
+        // area it knows, or used one of unknown accuracy, and the point is
+        // refused. Of two that agree, the less accurate is said.
+        if (!p.chosen_by_proj) return no_transformation(from, to, lat, lng);
+        const PJ_COORD typed = proj_coord(lat, -lng, 0, 0);
+        const PJ_COORD chosen = proj_trans(p.chosen_by_proj, PJ_FWD, typed);
+        if (!std::isfinite(chosen.v[0]) || !std::isfinite(chosen.v[1]))
+            return no_transformation(from, to, lat, lng);
+        double accuracy_m = -1;
+        for (const transformation& t : p.candidates)
+            if (t.accuracy_m > accuracy_m && covers(t, lat, -lng) &&
+                same_point(proj_trans(t.op, PJ_FWD, typed), chosen))
+                accuracy_m = t.accuracy_m;
+        if (accuracy_m < 0) return no_transformation(from, to, lat, lng);
+        return {conversion_status::converted, chosen.v[0], -chosen.v[1], accuracy_m, {}};
     }
 
 private:
@@ -113,9 +127,12 @@ private:
         }
         PJ* source = proj_create(ctx_, crs_code(from));
         PJ* target = proj_create(ctx_, crs_code(to));
-        if (source && target)
+        if (source && target) {
             list_transformations(source, target, p);
-        else
+            const char* const no_ballpark[] = {"ALLOW_BALLPARK=NO", nullptr};
+            p.chosen_by_proj =
+                proj_create_crs_to_crs_from_pj(ctx_, source, target, nullptr, no_ballpark);
+        } else
             unavailable(p, "PROJ's database cannot be read (" + context_error() + ")");
         proj_destroy(source);
         proj_destroy(target);
@@ -143,10 +160,6 @@ private:
             keep_if_known(proj_list_get(ctx_, list, i), p);
         proj_list_destroy(list);
         proj_operation_factory_context_destroy(factory);
-        std::stable_sort(p.candidates.begin(), p.candidates.end(),
-                         [](const transformation& a, const transformation& b) {
-                             return a.accuracy_m < b.accuracy_m;
-                         });
     }
 
     void keep_if_known(PJ* op, pair_transformations& p) {

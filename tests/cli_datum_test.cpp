@@ -95,7 +95,7 @@ const site_case refused[] = {
      {"plot", "--datum", "NAD83", "340730", "1181500", "341000", "1181930"},
      2,
      "",
-     "quadfix: --datum needs --map-datum, the datum the map is printed in, to convert into\n"},
+     "quadfix: --datum needs --map-datum, the map's datum to convert into\n"},
     {"datum without --to",
      {"datum", "--from", "NAD27", "34", "118"},
      2,

@@ -33,7 +33,7 @@ check "the datum program is stripped" \
 completes() {
     bash -c "source '$work/root/usr/share/bash-completion/completions/quadfix'
              COMP_WORDS=(quadfix find --d); COMP_CWORD=2; _quadfix; echo \"\${COMPREPLY[*]}\"" |
-        grep -qx -- '--delimiter --decimal'
+        grep -qx -- '--delimiter --decimal --datum'
 }
 check "the completion completes find's options" completes
 
