@@ -2,6 +2,7 @@
 
 #include <proj.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -27,6 +28,7 @@ struct transformation {
     PJ* op;
     double accuracy_m;
     double west, south, east, north;  // degrees, east-positive
+    std::string steps;                // the arithmetic it carries out, as PROJ writes it
 };
 
 bool covers(const transformation& t, double lat, double lng_east) {
@@ -42,6 +44,7 @@ struct pair_transformations {
     std::string error;
     PJ* chosen_by_proj = nullptr;  // PROJ's own choice of transformation for each point
     std::vector<transformation> candidates;
+    std::size_t last_match = 0;  // neighbouring points mostly share their transformation
 };
 
 bool same_point(const PJ_COORD& a, const PJ_COORD& b) {
@@ -83,13 +86,16 @@ public:
         const PJ_COORD chosen = proj_trans(p.chosen_by_proj, PJ_FWD, typed);
         if (!std::isfinite(chosen.v[0]) || !std::isfinite(chosen.v[1]))
             return no_transformation(from, to, lat, lng);
-        double accuracy_m = -1;
-        for (const transformation& t : p.candidates)
-            if (t.accuracy_m > accuracy_m && covers(t, lat, -lng) &&
-                same_point(proj_trans(t.op, PJ_FWD, typed), chosen))
-                accuracy_m = t.accuracy_m;
-        if (accuracy_m < 0) return no_transformation(from, to, lat, lng);
-        return {conversion_status::converted, chosen.v[0], -chosen.v[1], accuracy_m, {}};
+        const std::size_t n = p.candidates.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t i = (p.last_match + k) % n;
+            const transformation& t = p.candidates[i];
+            if (!covers(t, lat, -lng) || !same_point(proj_trans(t.op, PJ_FWD, typed), chosen))
+                continue;
+            p.last_match = i;
+            return {conversion_status::converted, chosen.v[0], -chosen.v[1], t.accuracy_m, {}};
+        }
+        return no_transformation(from, to, lat, lng);
     }
 
 private:
@@ -160,16 +166,28 @@ private:
             keep_if_known(proj_list_get(ctx_, list, i), p);
         proj_list_destroy(list);
         proj_operation_factory_context_destroy(factory);
+        say_the_least_accuracy_of_the_same_steps(p);
+    }
+
+    // Transformations that carry out the very same steps give the same
+    // figures; whichever of them PROJ chose, the least accurate is said.
+    static void say_the_least_accuracy_of_the_same_steps(pair_transformations& p) {
+        for (transformation& t : p.candidates)
+            for (const transformation& same : p.candidates)
+                if (!t.steps.empty() && same.steps == t.steps)
+                    t.accuracy_m = std::max(t.accuracy_m, same.accuracy_m);
     }
 
     void keep_if_known(PJ* op, pair_transformations& p) {
-        transformation t{op, 0, 0, 0, 0, 0};
+        transformation t{op, 0, 0, 0, 0, 0, {}};
         const char* area = nullptr;
         t.accuracy_m = op ? proj_coordoperation_get_accuracy(ctx_, op) : -1;
         const bool known =
             op && t.accuracy_m >= 0 && proj_coordoperation_is_instantiable(ctx_, op) &&
             proj_get_area_of_use(ctx_, op, &t.west, &t.south, &t.east, &t.north, &area) &&
             t.west > -1000;
+        const char* steps = known ? proj_as_proj_string(ctx_, op, PJ_PROJ_5, nullptr) : nullptr;
+        if (steps) t.steps = steps;
         if (known)
             p.candidates.push_back(t);
         else
