@@ -5,16 +5,21 @@ BUILD ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
 DEB_BUILD ?= build-deb
+WEB_BUILD ?= build-web
 RUNS ?= 5
 BATCH_ROWS ?= 1000000
 BATCH_RUNS ?= 3
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: packages build run test bench deb clean
+.PHONY: packages web-packages build run test bench deb web web-test clean
 
 # The Debian packages the project needs, installed when any is missing.
 packages:
 	@bash setup/install-packages.sh
+
+# What the browser page and its tests need besides: emscripten, Chromium.
+web-packages:
+	@bash setup/install-packages.sh setup/web-packages.txt
 
 build: packages
 	cmake -S . -B $(BUILD) -DBUILD_TESTING=OFF
@@ -41,5 +46,18 @@ deb: packages
 	cmake --build $(DEB_BUILD) -j $(JOBS)
 	cd $(DEB_BUILD) && cpack -G DEB
 
+# The worksheet in one self-contained page, $(WEB_BUILD)/quadfix.html. Debian's
+# emscripten wants Debian's python3 and its node modules (acorn) found.
+EMSCRIPTEN_ENV = PATH=/usr/bin:$$PATH NODE_PATH=/usr/share/nodejs
+web: web-packages
+	$(EMSCRIPTEN_ENV) emcmake cmake -S web -B $(WEB_BUILD)
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+# The page in headless Chromium, screen for screen against the scripted backend.
+web-test: web packages
+	cmake -S . -B $(TEST_BUILD) -DBUILD_TESTING=ON -DQUADFIX_SANITIZE=ON
+	cmake --build $(TEST_BUILD) -j $(JOBS) --target screen_dump
+	bash tests/browser/run.sh $(WEB_BUILD)/quadfix.html $(TEST_BUILD)/tests/screen_dump
+
 clean:
-	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(DEB_BUILD)
+	rm -rf $(BUILD) $(TEST_BUILD) $(BENCH_BUILD) $(DEB_BUILD) $(WEB_BUILD)

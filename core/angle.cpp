@@ -1,8 +1,10 @@
 #include "core/angle.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -71,6 +73,21 @@ double ddmm_to_degrees(double l) {
 // Whole degrees that a 16-bit integer holds.
 constexpr double max_whole_degrees = 32767;
 
+// The double nearest the scanned text; false when it lies beyond a double's
+// range.
+bool nearest_double(const std::string& text, double& value) {
+#ifdef QUADFIX_STRTOD_NUMBERS
+    // A C++ library without from_chars for doubles (the browser build's):
+    // strtod, in the C locale that the program keeps for numbers.
+    errno = 0;
+    value = std::strtod(text.c_str(), nullptr);
+    return errno != ERANGE;
+#else
+    return std::from_chars(text.data(), text.data() + text.size(), value).ec !=
+           std::errc::result_out_of_range;
+#endif
+}
+
 }  // namespace
 
 void rm_spaces(char* s) {
@@ -93,8 +110,7 @@ double atof(const char* text) {
     if (n.digits == 0) return 0.0;
     scan_exponent(p, n);
     double value = 0.0;
-    auto result = std::from_chars(n.text.data(), n.text.data() + n.text.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (!nearest_double(n.text, value)) {
         value = n.order > 0 ? std::numeric_limits<double>::max() : 0.0;
         if (negative) value = -value;
     }

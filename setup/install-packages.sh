@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs whatever packages of setup/packages.txt this machine lacks: as
-# root, or through sudo where it is there; otherwise says which are missing.
+# Installs whatever packages of a list (setup/packages.txt, or the one given)
+# this machine lacks: as root, or through sudo where it is there; otherwise
+# says which are missing.
 set -euo pipefail
-list="$(dirname "$0")/packages.txt"
+list="${1:-$(dirname "$0")/packages.txt}"
 read -r -a packages <<<"$(grep -v '^#' "$list" | tr '\n' ' ')"
 
 missing=()
