@@ -234,4 +234,6 @@ const unsigned char* image() { return cells; }
 unsigned char char_at(int col, int row) { return cells[cell_offset(col, row)]; }
 unsigned char attr_at(int col, int row) { return cells[cell_offset(col, row) + 1]; }
 
+void present_now() { present(); }
+
 }  // namespace con

@@ -31,6 +31,10 @@ void clrscr();
 bool gettext(int left, int top, int right, int bottom, unsigned char* dest);
 bool puttext(int left, int top, int right, int bottom, const unsigned char* src);
 
+// Hands the image to the backend now, where it changed since it was last
+// presented: output is otherwise presented when the program next waits.
+void present_now();
+
 int getch();
 int getche();
 bool kbhit();

@@ -9,6 +9,7 @@ int main() {
     for (;;) {
         con::attach(page);
         quadfix();
+        con::present_now();
         page.wait_for_new_session();
     }
 }
