@@ -1,6 +1,7 @@
 # `make run` builds and starts the program; `make test` builds and runs every test;
 # `make bench` measures the program in a terminal beside a minimal curses program,
-# and its command line beside cs2cs and GeodSolve; `make deb` builds a package.
+# its command line beside cs2cs and GeodSolve, and the browser page in headless
+# Chromium; `make deb` builds a package; `make web` builds the browser page.
 BUILD ?= build
 TEST_BUILD ?= build-test
 BENCH_BUILD ?= build-bench
@@ -34,11 +35,13 @@ test: packages
 	cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
-bench: packages
+bench: packages web
 	cmake -S bench -B $(BENCH_BUILD)
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	./$(BENCH_BUILD)/bench_driver ./$(BENCH_BUILD)/quadfix/quadfix ./$(BENCH_BUILD)/reference $(RUNS)
 	./$(BENCH_BUILD)/batch_bench ./$(BENCH_BUILD)/quadfix/quadfix $(BATCH_ROWS) $(BATCH_RUNS)
+	bash tests/browser/modules.sh
+	node bench/web_bench.mjs $(WEB_BUILD)/quadfix.html
 
 # A Debian package of the program, its man page and its bash completion.
 deb: packages

@@ -12,8 +12,5 @@ fi
 here=$(dirname "$(realpath "${BASH_SOURCE[0]}")")
 page=$(realpath "$1")
 dump=$(realpath "$2")
-installed="$here/node_modules/.package-lock.json"
-if [ ! -f "$installed" ] || [ "$here/package-lock.json" -nt "$installed" ]; then
-    (cd "$here" && npm ci --prefer-offline --no-audit --no-fund)
-fi
+bash "$here/modules.sh"
 exec node "$here/browser_test.mjs" "$page" "$dump"
