@@ -13,9 +13,9 @@
 
 #include "console/backend.h"
 #include "console/console.h"
-#include "console/cp437.h"
 #include "console/dom_keys.h"
 #include "console/scripted.h"
+#include "screen_text.h"
 #include "worksheet/quadfix.h"
 
 namespace {
@@ -41,26 +41,9 @@ private:
     int row_ = 1;
 };
 
-void append_utf8(std::string& out, char32_t u) {
-    if (u < 0x80) {
-        out += static_cast<char>(u);
-    } else if (u < 0x800) {
-        out += static_cast<char>(0xC0 | (u >> 6));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (u >> 12));
-        out += static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (u & 0x3F));
-    }
-}
-
 void print_screen(int cursor_col, int cursor_row, int bells) {
     std::string out;
-    for (int row = 1; row <= con::screen_rows; ++row) {
-        for (int col = 1; col <= con::screen_cols; ++col)
-            append_utf8(out, con::cp437_glyph(con::char_at(col, row)));
-        out += '\n';
-    }
+    for (int row = 1; row <= con::screen_rows; ++row) out += test::text(row) + '\n';
     for (int row = 1; row <= con::screen_rows; ++row) {
         for (int col = 1; col <= con::screen_cols; ++col) {
             char hex[3];
@@ -95,13 +78,13 @@ int main(int argc, char** argv) {
             print_screen(console.col(), console.row(), keys.bells());
             return 0;
         }
-        // Quit: the screen cleared, its cursor where the console left it
-        // (the whole screen is the window at the command line).
+        // Quit: the screen the session ends on, shown as the page shows it.
+        con::present_now();
         con::key_codes next{};
         try {
             console.next_key(next, true);
         } catch (const con::session_ended&) {
-            print_screen(con::wherex(), con::wherey(), keys.bells());
+            print_screen(console.col(), console.row(), keys.bells());
             return 0;
         }
     }
