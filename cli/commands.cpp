@@ -60,11 +60,23 @@ outcome plot(const site_options& o, const double* v) {
     return figures(cm_figure(r.up, o.precision), cm_figure(r.over, o.precision));
 }
 
+// Whether `cm` is at most `edge` as the worksheet shows it. The figure shown
+// lies within half a hundredth of the edge, so that only a distance near the
+// edge needs the figure itself.
+bool within_shown(double cm, double edge) {
+    constexpr double clearly = 0.01, largest_plain = 1e6;
+    if (std::fabs(edge) < largest_plain) {
+        if (cm <= edge - clearly) return true;
+        if (cm > edge + clearly) return false;
+    }
+    return cm <= as_shown(edge);
+}
+
 // A point measured beyond the reference area's width or height, as the
 // worksheet shows them, is not on the map: the far corner measured as
 // printed still is.
 bool measured_on_map(const paper_area& a, const double* v) {
-    return v[2] <= as_shown(a.width) && v[3] <= as_shown(a.height);
+    return within_shown(v[2], a.width) && within_shown(v[3], a.height);
 }
 
 // Decimal degrees as GIS tools write them, north and east positive, or as
