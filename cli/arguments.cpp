@@ -157,6 +157,7 @@ invocation parse_arguments(const command_spec& c, const std::vector<std::string>
             inv.error = take_option(c, args, i, inv);
     }
     if (inv.error.empty() && !inv.help) inv.error = missing_option(c, inv.site);
+    if (!inv.site.point_datum_given) inv.site.point_datum = inv.site.map_datum;
     return inv;
 }
 

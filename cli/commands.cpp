@@ -228,7 +228,7 @@ const command_spec* find_command(const std::string& name) {
 }
 
 bool converts_datums(const site_options& o) {
-    return o.map_datum_given && o.point_datum_given && o.map_datum != o.point_datum;
+    return o.map_datum != o.point_datum;
 }
 
 bool needs_converter(const command_spec& c, const site_options& o) {

@@ -33,7 +33,8 @@ struct site_options {
     bool uncertainty = false;            // --uncertainty: find adds how far the point may be off
     double ruler_mm = default_ruler_mm;  // --ruler: what the ruler reads to, on paper
     // --map-datum and --datum: the map's datum and that of the points typed
-    // or wanted; --from and --to of the datum command.
+    // or wanted, the map's unless --datum says otherwise; --from and --to of
+    // the datum command.
     bool map_datum_given = false, point_datum_given = false;
     datum map_datum = datum::nad27, point_datum = datum::nad27;
     bool from_given = false, to_given = false;

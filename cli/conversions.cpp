@@ -16,12 +16,10 @@ converted_point convert_point(const site_options& o, datum from, datum to, doubl
 }
 
 converted_point onto_map(const site_options& o, double lat, double lng) {
-    if (!converts_datums(o)) return {true, lat, lng, 0, {}};
     return convert_point(o, o.point_datum, o.map_datum, lat, lng);
 }
 
 converted_point off_map(const site_options& o, double lat, double lng) {
-    if (!converts_datums(o)) return {true, lat, lng, 0, {}};
     return convert_point(o, o.map_datum, o.point_datum, lat, lng);
 }
 

@@ -134,6 +134,9 @@ TEST(DatumProgram, WithoutAConverterAConversionIsLeftToTheDatumProgramUntouched)
     r = test::run_cli({"plot", "--map-datum", "NAD27", "340730", "1181500", "341000", "1181930"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "19.26 28.82\n");
+    r = test::run_cli({"plot", "--map-datum", "NAD83", "340730", "1181500", "341000", "1181930"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "19.26 28.82\n");
 }
 
 // A converter whose database is missing.
