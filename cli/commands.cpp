@@ -227,9 +227,7 @@ const command_spec* find_command(const std::string& name) {
     return nullptr;
 }
 
-bool converts_datums(const site_options& o) {
-    return o.map_datum != o.point_datum;
-}
+bool converts_datums(const site_options& o) { return o.map_datum != o.point_datum; }
 
 bool needs_converter(const command_spec& c, const site_options& o) {
     return c.always_converts || converts_datums(o);
