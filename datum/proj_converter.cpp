@@ -80,7 +80,8 @@ public:
         // is known by the candidate whose area holds the point and that gives
         // the very same figures; where none does, PROJ went beyond every
         // area it knows, or used one of unknown accuracy, and the point is
-        // refused. Of two that agree, the less accurate is said.
+        // refused. Candidates of the same steps all say the least accuracy
+        // among them, so that which of them matches first does not matter.
         if (!p.chosen_by_proj) return no_transformation(from, to, lat, lng);
         const PJ_COORD typed = proj_coord(lat, -lng, 0, 0);
         const PJ_COORD chosen = proj_trans(p.chosen_by_proj, PJ_FWD, typed);
