@@ -58,8 +58,9 @@ bool dom_key(std::string_view key, bool ctrl, bool alt, key_codes& out, bool shi
         out = escape_key("[Z");
         return true;
     }
-    if (alt && (one_character(key) || key == "Enter" || key == "Backspace" || key == "Tab")) {
-        out = escape_key(std::string(terminal_bytes(key)));
+    const std::string_view bytes = terminal_bytes(key);
+    if (alt && one_character(bytes)) {
+        out = escape_key(std::string(bytes));
         return true;
     }
     if (named(key, out)) return true;
